@@ -46,6 +46,13 @@ const QString EstadisticasVentasNCDevuelve = QStringLiteral("(c.tipooo_c = 'NC' 
 // Notas de valor: crédito de los tipos 3, 5, 6 o 7 y débito.
 const QString EstadisticasVentasNotaValor = QStringLiteral("((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND')");
 
+// Los renglones de los artículos de una sección: el artículo de cada renglón se busca recién cuando el
+// código es de la sección (una búsqueda en la lista de sus códigos, armada una vez), no para cada
+// renglón del período. Va junto a "a.seccionid = n", que sigue diciendo qué se suma.
+QString EstadisticasVentasDeSeccion(int seccion) {
+    return QStringLiteral("+d.codart_d IN (SELECT Codigo FROM ArticulosFac WHERE seccionid = %1) AND a.seccionid = %1").arg(seccion);
+}
+
 // El período a día cerrado (un período al revés no da filas).
 QString EstadisticasVentasPeriodo(const QDate& desde, const QDate& hasta, Valores& v) {
     v << QDateTime(desde, QTime(0, 0)) << QDateTime(hasta.addDays(1), QTime(0, 0));
@@ -310,8 +317,8 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
                 "INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
                 "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
                 "LEFT JOIN (%6) pl ON pl.LineaArtId = a.lineaartid "
-                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%7 ORDER BY l.Codigo + 0, a.Codigo + 0")
-                .arg(vendedor, cliente, kilos, nc, vtaNeta, porLinea, w);
+                "WHERE c.tipooo_c IN ('FC', 'NC') AND %7 AND d.codart_d < 999100000%8 ORDER BY l.Codigo + 0, a.Codigo + 0")
+                .arg(vendedor, cliente, kilos, nc, vtaNeta, porLinea, EstadisticasVentasDeSeccion(2), w);
     q.valores = v;
     return q;
 }
@@ -350,8 +357,8 @@ Recordset clsVentasImpresion::ResumenEstadistica(const QDate& dteDesde, const QD
         return GetRs(QStringLiteral("SELECT l.Codigo, l.Nombre AS Linea, CAST(? AS VARCHAR(100)) AS Vendedor, 'Todos' AS Cliente, "
                                     "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN %1 THEN -d.cantid_d ELSE 0 END) AS Hormas, "
                                     "SUM(CASE WHEN c.tipooo_c = 'FC' THEN %2 WHEN %1 THEN -%2 ELSE 0 END) AS Kilos, %3 AS VtaNeta, %4 AS Promedio"
-                                    "%5WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND a.seccionid = 2%6 GROUP BY l.Codigo, l.Nombre ORDER BY 1")
-                         .arg(nc, k, vta, EstadisticasVentasPromedio(vta, denominador), EstadisticasVentasDesde, w),
+                                    "%5WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND %6%7 GROUP BY l.Codigo, l.Nombre ORDER BY 1")
+                         .arg(nc, k, vta, EstadisticasVentasPromedio(vta, denominador), EstadisticasVentasDesde, EstadisticasVentasDeSeccion(2), w),
                      v);
     }
     ERP_RELANZAR(QStringLiteral("clsVentasImpresion.ResumenEstadistica"))
@@ -368,7 +375,7 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaRanquingVentas(const QDa
     if (porPeso) {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -COALESCE(d.marca1_d, 0) ELSE COALESCE(d.marca1_d, 0) END");
         importe = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -d.tgravad_d ELSE d.tgravad_d END");
-        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND a.seccionid = 4").arg(EstadisticasVentasNCDevuelve);
+        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND %2").arg(EstadisticasVentasNCDevuelve, EstadisticasVentasDeSeccion(4));
         w += EstadisticasVentasZonaRangos(lngZona, v);
     } else {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c IN ('NC', 'PE') THEN -d.cantid_d ELSE d.cantid_d END");
@@ -450,7 +457,7 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaRanquingProducto(const Q
     QString kilos, importe, w = EstadisticasVentasPeriodo(dteDesde, dtehasta, v);
     if (porPeso) {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -COALESCE(d.marca1_d, 0) ELSE COALESCE(d.marca1_d, 0) END");
-        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND a.seccionid = 4").arg(EstadisticasVentasNCDevuelve);
+        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND %2").arg(EstadisticasVentasNCDevuelve, EstadisticasVentasDeSeccion(4));
         w += EstadisticasVentasZonaRangos(lngZona, v);
     } else {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -d.cantid_d ELSE d.cantid_d END");
@@ -541,9 +548,9 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN %1 THEN -d.cantid_d ELSE 0 END) AS Hormas, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN %2 WHEN %1 THEN -%2 ELSE 0 END) AS Kilos, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END) AS VtaNeta%3 "
-                               "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 4 AND d.codart_d < 999100000%4 "
+                               "WHERE c.tipooo_c IN ('FC', 'NC') AND %5 AND d.codart_d < 999100000%4 "
                                "GROUP BY a.lineaartid, l.Codigo, l.Nombre, a.Codigo, a.Nombre ORDER BY 2, 4")
-                    .arg(nc, k, EstadisticasVentasDesde, w),
+                    .arg(nc, k, EstadisticasVentasDesde, w, EstadisticasVentasDeSeccion(4)),
                 v);
             if (art.RecordCount() == 0) continue;
             // Las tres cifras de cada línea en la zona: notas de valor, costos de las notas y venta neta.
@@ -552,8 +559,8 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
             pNcv += EstadisticasVentasEnZona(i, vNcv);
             const QHash<qint64, Importe> ncv = EstadisticasVentasPorLinea(
                 QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) AS Suma"
-                               "%1 WHERE %2 AND a.seccionid = 4 AND d.codart_d < 999000%3 GROUP BY a.lineaartid")
-                    .arg(EstadisticasVentasDesde, EstadisticasVentasNotaValor, pNcv),
+                               "%1 WHERE %2 AND %4 AND d.codart_d < 999000%3 GROUP BY a.lineaartid")
+                    .arg(EstadisticasVentasDesde, EstadisticasVentasNotaValor, pNcv, EstadisticasVentasDeSeccion(4)),
                 vNcv);
             Valores vCf;
             QString pCf = EstadisticasVentasPeriodo(dteDesde, dtehasta, vCf);
@@ -579,8 +586,8 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
             const QHash<qint64, Importe> tg = EstadisticasVentasPorLinea(
                 QStringLiteral("SELECT a.lineaartid AS LineaArtId, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END) AS Suma"
-                               "%2 WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 4%3 GROUP BY a.lineaartid")
-                    .arg(nc, EstadisticasVentasDesde, pTg),
+                               "%2 WHERE c.tipooo_c IN ('FC', 'NC') AND %4%3 GROUP BY a.lineaartid")
+                    .arg(nc, EstadisticasVentasDesde, pTg, EstadisticasVentasDeSeccion(4)),
                 vTg);
             const QString n = QString::number(i);
             for (; !art.Eof(); art.MoveNext()) {
