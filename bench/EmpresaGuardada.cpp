@@ -125,8 +125,10 @@ bool Restaurar(const QString& clave, QByteArray& datos) {
 }
 
 void Guardar(const QString& clave, const QByteArray& datos) {
-    if (Carpeta().isEmpty()) return;
+    // Con la carpeta o sin ella, la medición empieza con la base recién abierta (como la abre el
+    // programa), igual que la de una empresa guardada.
     CerrarConexiones();
+    if (Carpeta().isEmpty()) return;
     const QString carpeta = CarpetaDe(clave), nueva = carpeta + QStringLiteral(".nueva");
     QDir(nueva).removeRecursively();
     QDir(carpeta).removeRecursively();

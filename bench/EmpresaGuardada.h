@@ -28,7 +28,8 @@ QString Clave(const QString& nombre, basConexiones::Motor motor, const QString& 
 /// Si hay una guardada con esa clave, la pone en lugar de la empresa de strConexion (recién armada
 /// por su juego de bases) con los datos que se guardaron con ella; false si no hay (o sin carpeta).
 bool Restaurar(const QString& clave, QByteArray& datos);
-/// Guarda la empresa de strConexion con esa clave y los datos del benchmark (cierra las conexiones).
+/// Guarda la empresa de strConexion con esa clave y los datos del benchmark. Cierra las conexiones
+/// también sin carpeta: la medición empieza siempre con la base recién abierta.
 void Guardar(const QString& clave, const QByteArray& datos);
 
 /// Lo mismo con los archivos de una carpeta de bases SQLite cualquiera (la instalación de

@@ -14,7 +14,7 @@ using namespace basConexiones;
 
 namespace {
 
-constexpr int FilasPorSentencia = 100;
+constexpr int FilasPorSentencia = 1000;
 constexpr int ColumnasRenglon = 11;
 constexpr qint64 FilasPorTransaccion = 50000;
 
