@@ -46,10 +46,12 @@ const QString EstadisticasVentasNCDevuelve = QStringLiteral("(c.tipooo_c = 'NC' 
 // Notas de valor: crédito de los tipos 3, 5, 6 o 7 y débito.
 const QString EstadisticasVentasNotaValor = QStringLiteral("((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND')");
 
-// Los renglones de los artículos de una sección: el artículo de cada renglón se busca recién cuando el
-// código es de la sección (una búsqueda en la lista de sus códigos, armada una vez), no para cada
-// renglón del período. Va junto a "a.seccionid = n", que sigue diciendo qué se suma.
+// Los renglones de los artículos de una sección. SQLite busca el artículo de cada renglón del período
+// por su índice: ahí el artículo se busca recién cuando el código es de la sección (una búsqueda en la
+// lista de sus códigos, armada una vez). PostgreSQL junta los renglones con los artículos de la sección
+// en una tabla en memoria: le basta la condición del artículo.
 QString EstadisticasVentasDeSeccion(int seccion) {
+    if (basConexiones::EsPostgres()) return QStringLiteral("a.seccionid = %1").arg(seccion);
     return QStringLiteral("+d.codart_d IN (SELECT Codigo FROM ArticulosFac WHERE seccionid = %1) AND a.seccionid = %1").arg(seccion);
 }
 
@@ -270,17 +272,12 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString cliente = lngClienteid != 0 ? QStringLiteral("cl.Nombre") : QStringLiteral("'Todos'");
     const QString kilos = EstadisticasVentasKilos, nc = EstadisticasVentasNCDevuelve;
     const QString vtaNeta = QStringLiteral("CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END").arg(nc);
-    // Las cifras por línea, en una sola pasada por los comprobantes del período, sumadas primero por
-    // artículo (así cada artículo se busca una vez): las notas de valor de la sección 4 y el total
-    // general de la línea.
+    // Las cifras por línea, en una sola pasada por los comprobantes del período: las notas de valor de
+    // la sección 4 y el total general de la línea.
     Valores vl;
     QString wl = EstadisticasVentasPeriodo(dteDesde, dtehasta, vl);
     wl += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), 0, lngClienteid, vl);
-    QString wLinea;
-    if (lngLineaid != 0) {
-        wLinea = QStringLiteral(" WHERE a.lineaartid = ?");
-        vl << lngLineaid;
-    }
+    if (lngLineaid != 0) vl << lngLineaid;
     Valores vw;
     QString w = EstadisticasVentasPeriodo(dteDesde, dtehasta, vw);
     w += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vw);
@@ -288,20 +285,30 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString notas = QStringLiteral("CASE WHEN %1 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
                               .arg(EstadisticasVentasNotaValor);
     const QString t = QStringLiteral("CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %1 ELSE 0 END").arg(vtaNeta);
-    const QString renglones = QStringLiteral(
+    // Los renglones del período: sus tablas y su condición.
+    const QString desdeRenglones = QStringLiteral(
         " FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
-        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%1").arg(wl);
-    // PostgreSQL agrupa por artículo con una tabla en memoria; SQLite ordenaría los renglones: ahí
-    // suma el agregado propio y json_each da una fila por artículo.
-    const QString porArticulo =
-        basConexiones::EsPostgres()
-            ? QStringLiteral("SELECT d.codart_d, SUM(%1) AS N, SUM(%2) AS T%3 GROUP BY d.codart_d").arg(notas, t, renglones)
-            : QStringLiteral("SELECT json_extract(j.value, '$[0]') AS codart_d, json_extract(j.value, '$[1]') AS N, "
-                             "json_extract(j.value, '$[2]') AS T FROM json_each((SELECT erp_sumas_por_clave(d.codart_d, %1, %2)%3)) j")
-                  .arg(notas, t, renglones);
-    const QString porLinea = QStringLiteral(
-        "SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
-        "SUM(x.T) AS TG FROM (%1) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%2 GROUP BY a.lineaartid").arg(porArticulo, wLinea);
+        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c");
+    const QString dondeRenglones = QStringLiteral(" WHERE c.tipooo_c IN ('FC', 'NC', 'ND')") + wl;
+    QString porLinea;
+    if (basConexiones::EsPostgres()) {
+        // PostgreSQL junta cada renglón con su artículo y suma por línea en una tabla en memoria (sumar
+        // antes por artículo le cuesta más que buscar el artículo de cada renglón).
+        porLinea = QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND d.codart_d < 999000 THEN %1 ELSE 0 END) AS NCVs, "
+                                  "SUM(%2) AS TG%3 INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d%4%5 GROUP BY a.lineaartid")
+                       .arg(notas, t, desdeRenglones, dondeRenglones, lngLineaid != 0 ? QStringLiteral(" AND a.lineaartid = ?") : QString());
+    } else {
+        // SQLite ordenaría los renglones del año para agruparlos: el agregado propio suma cada artículo
+        // en una pasada (así cada artículo se busca una vez), json_each da una fila por artículo y se
+        // suman por línea.
+        const QString porArticulo =
+            QStringLiteral("SELECT json_extract(j.value, '$[0]') AS codart_d, json_extract(j.value, '$[1]') AS N, "
+                           "json_extract(j.value, '$[2]') AS T FROM json_each((SELECT erp_sumas_por_clave(d.codart_d, %1, %2)%3)) j")
+                .arg(notas, t, desdeRenglones + dondeRenglones);
+        porLinea = QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
+                                  "SUM(x.T) AS TG FROM (%1) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%2 GROUP BY a.lineaartid")
+                       .arg(porArticulo, lngLineaid != 0 ? QStringLiteral(" WHERE a.lineaartid = ?") : QString());
+    }
     // El orden por expresiones: la consulta recorre los comprobantes por su fecha, nunca una vez por línea.
     q.sql = QStringLiteral(
                 "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, %1 AS Vendedor, %2 AS Cliente, "
