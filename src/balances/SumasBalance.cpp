@@ -145,17 +145,11 @@ basLibros::Sql SumasBalance::SqlPlan(const Disposicion& d) {
 
 namespace {
 
-// Un importe en la moneda pedida; en dólares, la suma del día (AsientosDias) por la inversa de cada
-// cotización de su día (con 24 decimales y Null si la cotización es 0: nunca una división entera ni
-// por cero). Las sumas de los productos son exactas: dan lo mismo que cada renglón por ellas.
+// Un importe del renglón en la moneda pedida; en dólares por la inversa de la cotización de su día
+// (con 24 decimales y Null si la cotización es 0: nunca una división entera ni por cero).
 QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
     return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 * C.Inversa").arg(QLatin1String(columna))
                                        : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
-}
-
-// Cuántos renglones: en dólares cada fila de AsientosDias lleva los suyos.
-QString RenglonesSumas(const Lectura& l) {
-    return l.moneda == Moneda::Dolares ? QStringLiteral("SUM(Asientos.Renglones)") : QStringLiteral("COUNT(*)");
 }
 
 // La suma de una expresión (con `filtro`, solo la de los renglones que lo cumplen); en dólares como
@@ -181,24 +175,18 @@ basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateT
 }
 
 // Los renglones que se suman: hasta el tope (desde `desde`, si vale), sin las secciones excluidas;
-// en dólares, las sumas de cada cuenta, código y fecha de AsientosDias (con el nombre del diario: el
-// resto de la consulta no cambia) con las cotizaciones de su día (una guardada con hora sirve para
-// todo su día; dos del mismo día lo cuentan dos veces). Las cotizaciones van agrupadas por su clave,
-// una fila por cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da
-// decimales una vez por día) y cada suma busca las suyas por igualdad.
+// en dólares, con las cotizaciones de su día (una guardada con hora sirve para todo su día; dos del
+// mismo día lo cuentan dos veces). Las cotizaciones van agrupadas por su clave, una fila por
+// cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da decimales
+// una vez por día) y cada renglón busca las suyas por igualdad, sin calcular un rango de fechas por
+// renglón.
 basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
     using basConexiones::ClaveDia;
     basLibros::Sql s;
-    const bool dolares = l.moneda == Moneda::Dolares;
-    // Las sumas del día no distinguen secciones: el balance en dólares no deja afuera ninguna.
-    if (dolares && !l.excluidos.empty())
-        throw ErrorErp(Err::FallaGeneral, QStringLiteral("El balance en dólares no deja afuera secciones de asientos"),
-                       QStringLiteral("SumasBalance.OrigenSumas"));
-    const QString tabla = dolares ? QStringLiteral("AsientosDias") : QStringLiteral("Asientos");
     // El diario de la segunda base con el nombre del de la empresa: el resto de la consulta no cambia.
-    s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM %1 Asientos").arg(tabla)
-                              : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, tabla)));
-    if (dolares)
+    s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
+                              : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
+    if (l.moneda == Moneda::Dolares)
         s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, 1.000000000000000000000000 / NULLIF(MIN(Venta), 0) AS Inversa FROM Cotizaciones "
                          "GROUP BY Fecha) C ON C.Dia = %2")
               .arg(ClaveDia(QStringLiteral("Fecha")), ClaveDia(QStringLiteral("Asientos.Fecha"))));
@@ -213,7 +201,7 @@ basLibros::Sql DesdeAcumuladoSumas(const Lectura& l) {
     basLibros::Sql s;
     if (!l.desdeAcumulado.isValid()) return s;
     s(DebeHaberSumas(l, "R", l.desdeAcumulado));
-    s(QStringLiteral(", %1 FILTER (WHERE Asientos.Fecha >= ?) AS RenglonesR").arg(RenglonesSumas(l)), {l.desdeAcumulado});
+    s(QStringLiteral(", COUNT(*) FILTER (WHERE Asientos.Fecha >= ?) AS RenglonesR"), {l.desdeAcumulado});
     return s;
 }
 
@@ -266,20 +254,17 @@ basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l, qint64 clave) {
     // Agrupada por cuenta y código en una sola pasada, como suma la función de SQLite: cada código de
     // una cuenta ya es su grupo, sin comparar los renglones con el plan (el motor junta los grupos en
     // su tabla en memoria por la igualdad de los dos valores; las estadísticas de los dos juntos le
-    // dicen que son tantos como las cuentas). En dólares, sobre las sumas del día: una fila por
-    // cuenta, código y fecha en lugar de cada renglón.
+    // dicen que son tantos como las cuentas). En dólares cada renglón va por la inversa de la
+    // cotización de su día.
     s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, Asientos.Codigo AS Codigo"));
     // El período va en la misma pasada: leerlo aparte recorre otra vez el mes.
     if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
     s(DebeHaberSumas(l, "A"));
     s(DesdeAcumuladoSumas(l));
-    // Un renglón de un día sin cotización (una suma del día que todavía tiene renglones).
-    if (l.moneda == Moneda::Dolares)
-        s(QStringLiteral(", MIN(Asientos.Fecha) FILTER (WHERE C.Inversa IS NULL AND Asientos.Renglones > 0) AS SinCotizacion"));
+    // Un renglón de un día sin cotización.
+    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(Asientos.Fecha) FILTER (WHERE C.Inversa IS NULL) AS SinCotizacion"));
     s(OrigenSumas(l));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId, Asientos.Codigo"));
-    // Las sumas de los días cuyos renglones se borraron quedan en cero: no son un grupo.
-    if (l.moneda == Moneda::Dolares) s(QStringLiteral(" HAVING SUM(Asientos.Renglones) > 0"));
     return s;
 }
 

@@ -59,23 +59,6 @@ TEST_P(BalanceUnificado, LosDosDiariosSeSumanConElPlanDeLaEmpresa) {
     EXPECT_GE(filas.Indice(QStringLiteral("Cosecha")), 0);
 }
 
-TEST_P(BalanceUnificado, LasSumasDelDiaDeUnRenglonQuedanEnLaBaseDelRenglon) {
-    // PostgreSQL lleva las sumas del día de cada diario en su propia base, también cuando se graba en
-    // la segunda base desde la empresa (SQLite no las lleva: su balance en dólares divide al leer).
-    if (!esPostgres()) return;
-    // Por la conexión de la empresa, nombrando la tabla de la otra base (como graba la segunda caja).
-    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO %1 (CuentaContableId, Codigo, Debe, Haber, NroAsiento, Fecha) VALUES (?, ?, ?, ?, ?, ?)")
-                                       .arg(basConexiones::Tabla(Negro, QStringLiteral("Asientos"))),
-                                   {ids.value("05010102"), QStringLiteral("05010102"), QVariant::fromValue(Importe(70)), QVariant::fromValue(Importe()),
-                                    13000001, QDateTime(QDate(2024, 3, 10), QTime(0, 0))});
-    const auto sumas = [](const QString& tabla) {
-        Recordset r = basConexiones::GetRs(QStringLiteral("SELECT COUNT(*), SUM(Debe), CAST(SUM(Renglones) AS INTEGER) FROM %1 WHERE Codigo = '05010102'").arg(tabla));
-        return QStringLiteral("%1|%2|%3").arg(r.Valor(0).toLongLong()).arg(Importe::Desde(r.Valor(1)).Texto(2)).arg(r.Valor(2).toLongLong());
-    };
-    EXPECT_EQ(sumas(basConexiones::Tabla(Negro, QStringLiteral("AsientosDias"))), QStringLiteral("1|70.00|1"));
-    EXPECT_EQ(sumas(QStringLiteral("AsientosDias")), QStringLiteral("0|0.00|0"));
-}
-
 TEST_P(BalanceUnificado, UnaSegundaBaseQueNoExisteEsUnMensajeSalvoEnCincoNiveles) {
     clsContabilidad conta;
     conta.baseNegro = QStringLiteral("basequenoesta");

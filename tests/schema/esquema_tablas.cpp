@@ -19,14 +19,12 @@ using namespace basConexiones;
 
 namespace {
 
-// Una tabla esperada: las clases de base que la reciben, su nombre, el orden, sus columnas y el
-// motor que la tiene (vacío: los dos).
+// Una tabla esperada: las clases de base que la reciben, su nombre, el orden y sus columnas.
 struct TablaEsperada {
     QStringList clases;
     QString nombre;
     QString orden;      // "fijo", "libre" o "gemela:Tabla"
     QStringList columnas;
-    QString motor;      // "", "postgres" o "sqlite"
 };
 
 const QList<TablaEsperada>& TablasEsperadas() {
@@ -37,7 +35,7 @@ const QList<TablaEsperada>& TablasEsperadas() {
         for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n')) {
             if (linea.trimmed().isEmpty() || linea.startsWith('#')) continue;
             const QStringList p = linea.split(';');
-            l.append({p.value(0).split(' ', Qt::SkipEmptyParts), p.value(1), p.value(2), p.value(3).split(','), p.value(4).trimmed()});
+            l.append({p.value(0).split(' ', Qt::SkipEmptyParts), p.value(1), p.value(2), p.value(3).split(',')});
         }
         return l;
     }();
@@ -203,7 +201,6 @@ TEST_P(EsquemaCompleto, CadaClaseRecibeSusTablasConSusColumnasUnaSolaVez) {
         std::map<QString, QStringList> columnas;
         for (const TablaEsperada& t : TablasEsperadas()) {
             if (!Comparten(t.clases, caso.clases)) continue;
-            if (!t.motor.isEmpty() && t.motor != (esPostgres() ? QLatin1String("postgres") : QLatin1String("sqlite"))) continue;
             esperadas.insert(t.nombre.toLower());
             SCOPED_TRACE(t.nombre.toStdString());
             const QStringList leidas = base.Columnas(t.nombre);
@@ -422,11 +419,10 @@ TEST_P(EsquemaCompleto, LosTotalesLleganAUnaBaseConFilasYSobrevivenAlCambioDeTip
     EXPECT_EQ(Totales(base, 1), QStringLiteral("2 102500"));
     EXPECT_EQ(Totales(base, 2), QStringLiteral("1 -30000"));
 
-    // Los disparadores de los totales (los de las tablas de la parte y su cuenta corriente).
     const QString disparadores = esPostgres()
         ? QStringLiteral("SELECT DISTINCT trigger_name FROM information_schema.triggers WHERE trigger_schema = 'esqtotalesviejos' "
-                         "AND event_object_table IN ('ctacte', 'clientes') ORDER BY 1")
-        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name IN ('CtaCte', 'Clientes') ORDER BY 1");
+                         "ORDER BY 1")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY 1");
     const QStringList antes = base.Lista(disparadores);
     EXPECT_EQ(antes.size(), 5);
     base.Aplicar({QStringLiteral("empresa")},
