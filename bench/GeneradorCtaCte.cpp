@@ -11,7 +11,7 @@ using namespace basConexiones;
 
 namespace {
 
-constexpr int FilasPorSentenciaCtaCte = 100;
+constexpr int FilasPorSentenciaCtaCte = 1000;
 constexpr qint64 FilasPorTransaccionCtaCte = 50000;
 
 // Inserta filas de a muchas por sentencia y de a muchas sentencias por transacción.

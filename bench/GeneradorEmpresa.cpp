@@ -14,7 +14,7 @@ using namespace basConexiones;
 
 namespace {
 
-constexpr int FilasPorSentencia = 100;
+constexpr int FilasPorSentencia = 1000;
 constexpr int ColumnasRenglon = 11;
 constexpr qint64 FilasPorTransaccion = 50000;
 
@@ -164,6 +164,6 @@ EmpresaGenerada GenerarEmpresa(const TamanoEmpresa& t) {
     }
     volcar(true);
     // Las estadísticas del motor, como las tendría una base en uso.
-    EjecutarDirecto(EsPostgres() ? QStringLiteral("ANALYZE Asientos") : QStringLiteral("ANALYZE"));
+    EjecutarDirecto(QStringLiteral("ANALYZE"));
     return e;
 }

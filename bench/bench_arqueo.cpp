@@ -2,8 +2,9 @@
 // control al grabar) de una cuenta
 // de caja con N renglones del diario (por omisión 1.000.000; --renglones=N), de los que el 90 % ya
 // está arqueado: el saldo arrastrado suma los arqueados y las ventas, los cobros y los pagos los
-// demás (la mitad de la sección del cajero). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un
-// servidor. Informa p50 y p95 en ms y el plan de la consulta de las cifras.
+// demás (la mitad de la sección del cajero); y los renglones de la caja de uno de sus arqueos (la hoja
+// del arqueo: la cuenta y el arqueo). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un
+// servidor. Informa p50 y p95 en ms y el plan de cada consulta.
 //
 //   build/bench/bench_arqueo [--renglones=1000000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
@@ -46,6 +47,14 @@ void GenerarRenglonesArqueo(EmpresaArqueo& e, qint64 n) {
                     {e.banco, QDateTime(QDate(2025, 3, 1), QTime(0, 0)), 2000});
 }
 
+// Los renglones de la caja de un arqueo, como los lee la hoja del arqueo (clsFacturadorArqueo), de
+// uno de los arqueos de 10.000 renglones.
+const char* const SqlRenglonesDeUnArqueo =
+    "SELECT a.Debe - a.Haber, a.Concepto, a.NotaExplicativa, a.Fecha, c.NroCtaCte, c.Nombre FROM Asientos a "
+    "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId WHERE (a.Debe <> 0 OR a.Haber <> 0) AND a.CuentaContableId = ? AND a.ArqueoId = ? "
+    "ORDER BY a.Fecha, a.AsientoId";
+constexpr qint64 ArqueoMedido = 50;
+
 EmpresaArqueo& EmpresaDeArqueo(Motor m) {
     auto& e = MedicionBench::EmpresasPorMotor<EmpresaArqueo>()[int(m)];
     const QString motor = MedicionBench::NombreMotor(m);
@@ -78,6 +87,8 @@ EmpresaArqueo& EmpresaDeArqueo(Motor m) {
                                    "WHERE a.CuentaContableId = ? AND (a.ArqueoId IS NULL OR a.ArqueoId = 0) AND a.NroAsiento >= ? "
                                    "AND a.NroAsiento < ?"),
                     {e->caja, rango.first, rango.second});
+        MedicionBench::MostrarPlan(QStringLiteral("%1, renglones de un arqueo").arg(motor), QLatin1String(SqlRenglonesDeUnArqueo),
+                                   {e->caja, ArqueoMedido});
     }
     strConexion = e->bases->Cadena();
     return *e;
@@ -86,6 +97,14 @@ EmpresaArqueo& EmpresaDeArqueo(Motor m) {
 void CifrasArqueo(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     EmpresaArqueo& e = EmpresaDeArqueo(m);
+    if (s.range(1) == 2) {
+        // Los movimientos de caja que cubrió un arqueo (la hoja del arqueo): la cuenta y el arqueo.
+        const qint64 filas =
+            MedicionBench::Medir(s, [&e] { return GetRs(QLatin1String(SqlRenglonesDeUnArqueo), {e.caja, ArqueoMedido}).RecordCount(); });
+        s.counters["detalle"] = double(filas);
+        s.SetLabel(QStringLiteral("%1, renglones de la caja de un arqueo, %2 renglones de la caja").arg(MedicionBench::NombreMotor(m)).arg(g_renglonesArqueo).toStdString());
+        return;
+    }
     const bool conDetalle = s.range(1) == 0;
     const qint64 filas = MedicionBench::Medir(s, [&e, conDetalle] {
         clsArqueo a;
@@ -107,6 +126,6 @@ void CifrasArqueo(benchmark::State& s) {
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_renglonesArqueo,
-        [] { MedicionBench::RegistrarPorMotor("CifrasArqueo", CifrasArqueo, 2, 5); },
+        [] { MedicionBench::RegistrarPorMotor("CifrasArqueo", CifrasArqueo, 3, 5); },
         [] { MedicionBench::EmpresasPorMotor<EmpresaArqueo>().clear(); });
 }

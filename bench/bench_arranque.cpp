@@ -9,6 +9,7 @@
 //    en primero_ms y segundo_ms, y lo que cada uno tardó después de la presentación.
 //
 //   build/bench/bench_arranque [--renglones=1000000] [opciones de Google Benchmark]
+#include "EmpresaGuardada.h"
 #include "MedicionBench.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Registro.h"
@@ -93,9 +94,13 @@ double Arrancar(const std::function<void()>& antesDeCerrar = {}, bool presentaci
     return std::chrono::duration<double>(fin - inicio).count();
 }
 
-// El primer inicio crea las bases de demostración; el diario recibe después sus N renglones.
+// El primer inicio crea las bases de demostración; el diario recibe después sus N renglones (con
+// ERP_BENCH_CACHE, guardadas para la corrida siguiente).
 void Preparar(qint64 renglones) {
+    const QString clave = EmpresaGuardada::Clave(QStringLiteral("arranque"), Motor::SQLite, QString::number(renglones), QStringLiteral("1"));
+    const QString datos = CarpetaDemostracion(renglones) + QStringLiteral("/datos");
     Instalar(renglones);
+    if (EmpresaGuardada::RestaurarCarpeta(clave, datos)) return;
     QElapsedTimer reloj;
     const double seg = Arrancar([renglones, &reloj] {
         if (renglones <= 0) return;
@@ -119,6 +124,7 @@ void Preparar(qint64 renglones) {
                      reloj.elapsed() / 1000.0);
     });
     if (seg < 0) std::fprintf(stderr, "el primer arranque no abrió la ventana principal\n");
+    else EmpresaGuardada::GuardarCarpeta(clave, datos);
 }
 
 // La instalación del caso, preparada una vez por programa.

@@ -7,6 +7,7 @@
 // filas y el plan de cada lectura.
 //
 //   build/bench/bench_balance [--renglones=1000000] [opciones de Google Benchmark]
+#include "EmpresaGuardada.h"
 #include "EntornoPrueba.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
@@ -77,16 +78,23 @@ EmpresaBalance& EmpresaDe(Motor m) {
         e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
         QElapsedTimer reloj;
         reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = g_renglones, .partes = 2000, .ejercicios = 1, .renglonesMinimo = 2,
-                                     .renglonesMaximo = 4, .sesgo = 1.0, .cuentasPorSubrubro = 8});
-        // Una cotización por día del ejercicio.
-        BeginT();
-        for (QDate d(2024, 1, 1); d <= HastaBalance; d = d.addDays(1))
-            Ejecutar(QStringLiteral("INSERT INTO Cotizaciones (Fecha, Venta) VALUES (?, ?)"),
-                     {d, QVariant::fromValue(Importe::DesdeDiezmilesimos(8000000 + d.dayOfYear() * 12345))});
-        CommitT();
-        // Con sus estadísticas, como las tiene una base en uso.
-        EjecutarDirecto(EsPostgres() ? QStringLiteral("ANALYZE Cotizaciones") : QStringLiteral("ANALYZE"));
+        const QString clave = EmpresaGuardada::Clave(QStringLiteral("balance"), m, QString::number(g_renglones), QStringLiteral("1"));
+        QByteArray datos;
+        if (EmpresaGuardada::Restaurar(clave, datos)) {
+            e->empresa = EmpresaGuardada::Leer(datos);
+        } else {
+            e->empresa = GenerarEmpresa({.renglones = g_renglones, .partes = 2000, .ejercicios = 1, .renglonesMinimo = 2,
+                                         .renglonesMaximo = 4, .sesgo = 1.0, .cuentasPorSubrubro = 8});
+            // Una cotización por día del ejercicio.
+            BeginT();
+            for (QDate d(2024, 1, 1); d <= HastaBalance; d = d.addDays(1))
+                Ejecutar(QStringLiteral("INSERT INTO Cotizaciones (Fecha, Venta) VALUES (?, ?)"),
+                         {d, QVariant::fromValue(Importe::DesdeDiezmilesimos(8000000 + d.dayOfYear() * 12345))});
+            CommitT();
+            // Con sus estadísticas, como las tiene una base en uso.
+            EjecutarDirecto(QStringLiteral("ANALYZE"));
+            EmpresaGuardada::Guardar(clave, EmpresaGuardada::Escribir(e->empresa));
+        }
         std::fprintf(stderr, "empresa generada (%s): %lld renglones, %zu imputables en %.1f s\n", qPrintable(motor),
                      static_cast<long long>(e->empresa.renglones), e->empresa.imputables.size(), reloj.elapsed() / 1000.0);
         strConexion = e->bases->Cadena();

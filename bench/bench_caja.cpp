@@ -2,16 +2,19 @@
 // corriente en una transacción (clsCajas::grabar y GrabarCtaCte, como la ventana), sobre un diario
 // vacío y sobre uno de N renglones (por omisión 1.000.000; --renglones=N). SQLite siempre;
 // PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms y, por grabación, el
-// procesador de este proceso (cpu_ms) y lo que escribió en archivos (kb_escritos: el diario de
-// reversión y la base en SQLite).
+// procesador de este proceso (cpu_ms), lo que escribió en archivos (kb_escritos: el diario de
+// reversión y la base en SQLite) y, en SQLite, las páginas que escribió (paginas: las de la base y las
+// adjuntas, de la caché a los archivos).
 //
 //   build/bench/bench_caja [--renglones=1000000] [opciones de Google Benchmark]
 #include "CajasPrueba.h"
 #include "ContabilidadPrueba.h"
+#include "EmpresaGuardada.h"
 #include "EntornoPrueba.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
 #include "core/base/Entorno.h"
+#include "core/datos/FuncionesSQLite.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -29,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sqlite3.h>
 
 using namespace basConexiones;
 
@@ -63,7 +67,14 @@ EmpresaCaja& Empresa(Motor m, qint64 renglones) {
         e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
         QElapsedTimer reloj;
         reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = renglones});
+        const QString clave = EmpresaGuardada::Clave(QStringLiteral("caja"), m, QString::number(renglones), QStringLiteral("1"));
+        QByteArray datos;
+        if (EmpresaGuardada::Restaurar(clave, datos)) {
+            e->empresa = EmpresaGuardada::Leer(datos);
+        } else {
+            e->empresa = GenerarEmpresa({.renglones = renglones});
+            EmpresaGuardada::Guardar(clave, EmpresaGuardada::Escribir(e->empresa));
+        }
         // Tres cuentas de banco y la de deudores entre las imputables; los parámetros de la caja.
         for (int i = 0; i < Bancos; ++i) {
             e->bancos.push_back(e->empresa.imputables[size_t(10 + i)]);
@@ -117,6 +128,24 @@ ComprobanteCajaPrueba Recibo(const EmpresaCaja& e, std::mt19937_64& azar) {
     return c;
 }
 
+// erp_paginas_escritas(): las páginas que la conexión pasó de su caché a los archivos desde que se
+// abrió (la base y las adjuntas).
+void PaginasEscritasSQLite(sqlite3_context* ctx, int, sqlite3_value**) {
+    int actual = 0, mayor = 0;
+    sqlite3_db_status(sqlite3_context_db_handle(ctx), SQLITE_DBSTATUS_CACHE_WRITE, &actual, &mayor, 0);
+    sqlite3_result_int64(ctx, actual);
+}
+void InstalarPaginas(sqlite3* db) {
+    sqlite3_create_function_v2(db, "erp_paginas_escritas", 0, SQLITE_UTF8, nullptr, PaginasEscritasSQLite, nullptr, nullptr, nullptr);
+}
+[[maybe_unused]] const bool paginasInstaladas = (basConexiones::AgregarFuncionesSQLite(InstalarPaginas), true);
+
+// Las páginas escritas por la conexión de la empresa (la de la transacción de la grabación); 0 en PostgreSQL.
+qint64 PaginasEscritas() {
+    if (EsPostgres()) return 0;
+    return GetRs(QStringLiteral("SELECT erp_paginas_escritas()")).Valor(0).toLongLong();
+}
+
 // Los bytes que este proceso pasó a write() hasta ahora (wchar de /proc/self/io; 0 si no se puede leer).
 qint64 BytesEscritos() {
     QFile f(QStringLiteral("/proc/self/io"));
@@ -132,11 +161,11 @@ void ComprobanteDeCincuentaRenglones(benchmark::State& s) {
     std::mt19937_64 azar(11);
     const Recordset cheques = chequesPrueba({{Importe(1500), QDate(2024, 7, 10)}, {Importe(2500), QDate(2024, 8, 10)}});
     std::vector<double> ms;
-    double cpu = 0, escritos = 0;
+    double cpu = 0, escritos = 0, paginas = 0;
     for (auto _ : s) {
         clsCajas caja;
         cargarComprobanteCaja(caja, Recibo(e, azar));
-        const qint64 bytes = BytesEscritos();
+        const qint64 bytes = BytesEscritos(), paginasAntes = PaginasEscritas();
         const std::clock_t procesador = std::clock();
         const auto inicio = std::chrono::steady_clock::now();
         {
@@ -149,12 +178,14 @@ void ComprobanteDeCincuentaRenglones(benchmark::State& s) {
         const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         cpu += double(std::clock() - procesador) * 1000.0 / CLOCKS_PER_SEC;
         escritos += double(BytesEscritos() - bytes) / 1024.0;
+        paginas += double(PaginasEscritas() - paginasAntes);
         s.SetIterationTime(seg);
         ms.push_back(seg * 1000.0);
     }
     if (!ms.empty()) {
         s.counters["cpu_ms"] = cpu / double(ms.size());
         s.counters["kb_escritos"] = escritos / double(ms.size());
+        if (m == Motor::SQLite) s.counters["paginas"] = paginas / double(ms.size());
     }
     std::sort(ms.begin(), ms.end());
     auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };

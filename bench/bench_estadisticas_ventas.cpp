@@ -5,18 +5,21 @@
 // (devoluciones y de valor), notas de débito, salidas y un 10 % de pedidos (PD, la mitad con la
 // cantidad original escrita), que sirven también para la demanda promedio de los artículos. Desde la
 // llamada hasta las filas listas (la consulta que arma ConsultaEstadisticaVentas, sin mostrar el
-// reporte), junto a la lectura pelada de los mismos renglones. SQLite siempre; PostgreSQL cuando
-// ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+// reporte), junto a la referencia de su meta: las mismas filas en SQL pelado (verificado antes de medir)
+// y, al lado, la lectura pelada de los mismos renglones. SQLite siempre; PostgreSQL cuando ERP_TEST_PG
+// nombra un servidor. Informa p50 y p95 en ms y el plan de las dos consultas.
 //
 //   build/bench/bench_estadisticas_ventas [--renglones=1000000] [opciones de Google Benchmark]
 #include "GeneradorCatalogo.h"
 #include "MedicionBench.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "sales/clsVentasImpresion.h"
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <set>
 
@@ -115,21 +118,112 @@ const char* const SqlPeladaEstadistica =
     "AND c.sucurs_c = d.sucurs_d AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d "
     "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ?";
 
-enum CasoEstadistica : int { Estadistica = 0, LecturaPelada };
+// La referencia de la meta: las mismas filas (columnas, valores y orden) escritas en SQL pelado, sin
+// funciones propias ni sumas previas por artículo: las cifras de cada línea con un GROUP BY de los
+// renglones del año unidos a su artículo, y los renglones de la sección 2 con su línea, su cliente y
+// su vendedor. Para el pedido del benchmark (vendedor 99 con su título, sin línea, cliente ni zona).
+QString SqlMismasFilasEstadistica() {
+    const QString kilos = QStringLiteral("(CASE WHEN COALESCE(d.marca1_d, 0) <> 0 THEN d.marca1_d ELSE d.cantid_d END)");
+    const QString nc = QStringLiteral("(c.tipooo_c = 'NC' AND c.codemp_c IN (1, 2, 4))");
+    const QString valor = QStringLiteral("((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND')");
+    const QString comprobante = QStringLiteral(
+        "FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
+        "AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d ");
+    return QStringLiteral(
+               "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, CAST(? AS VARCHAR(100)) AS Vendedor, "
+               "'Todos' AS Cliente, a.Codigo, a.Nombre AS Articulo, "
+               "CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d ELSE 0 END AS Hormas, CASE WHEN c.tipooo_c = 'FC' THEN %1 ELSE 0 END AS Kilos, "
+               "CASE WHEN %2 THEN %1 ELSE 0 END AS KilosNC, CASE WHEN %2 THEN d.cantid_d ELSE 0 END AS HormasNC, "
+               "CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d ELSE 0 END AS TotFac, CASE WHEN %2 THEN d.tgravad_d ELSE 0 END AS TotNC, "
+               "CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %2 THEN -d.tgravad_d ELSE 0 END AS VtaNeta, "
+               "COALESCE(pl.NCVs, 0) AS NCVs, COALESCE(pl.TG, 0) AS TotalGeneral, "
+               "CAST(? AS VARCHAR(10)) AS DteDesde, CAST(? AS VARCHAR(10)) AS dtehasta, CAST(? AS VARCHAR(20)) AS STRZONA, "
+               "CAST(? AS INTEGER) AS lngVendedorId, CAST(? AS INTEGER) AS lngClienteId, CAST(? AS INTEGER) AS intlineaartid "
+               "%4INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
+               "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
+               "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, "
+               "SUM(CASE WHEN a.seccionid = 4 AND d.codart_d < 999000 AND %3 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) "
+               "ELSE 0 END) AS NCVs, "
+               "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %2 THEN -d.tgravad_d ELSE 0 END) AS TG "
+               "%4INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
+               "WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ? GROUP BY a.lineaartid) pl "
+               "ON pl.LineaArtId = a.lineaartid "
+               "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000 AND c.estado_c <> 'B' AND c.fecemi_c >= ? "
+               "AND c.fecemi_c < ? ORDER BY l.Codigo + 0, a.Codigo + 0")
+        .arg(kilos, nc, valor, comprobante);
+}
+
+QVariantList ValoresMismasFilasEstadistica() {
+    const QDateTime desde(DesdeEstadistica(), QTime(0, 0)), hasta(HastaEstadistica().addDays(1), QTime(0, 0));
+    return {QStringLiteral("TODOS"), Formato::Fecha(DesdeEstadistica()), Formato::Fecha(HastaEstadistica()), QStringLiteral("0"), 99, 0, 0,
+            desde, hasta, desde, hasta};
+}
+
+// Las filas de una lectura en texto (cada valor como lo lee el programa), para comparar las dos.
+QStringList TextoFilasEstadistica(Recordset r) {
+    QStringList filas;
+    for (r.MoveFirst(); r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < r.FieldCount(); ++i) {
+            const QVariant v = r.Valor(i);
+            campos << (v.isNull() ? QStringLiteral("<nulo>") : v.metaType() == QMetaType::fromType<Importe>() ? v.value<Importe>().Texto(4) : v.toString());
+        }
+        filas << campos.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+enum CasoEstadistica : int { Estadistica = 0, LecturaPelada, MismasFilas };
+
+Recordset LeerEstadistica() {
+    const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(DesdeEstadistica(), HastaEstadistica(), 99, 0, 0, 0, QStringLiteral("TODOS"));
+    return GetRs(q.sql, q.valores);
+}
+
+// Una vez por motor, antes de medir: el plan de las dos consultas y que la referencia dé las mismas
+// filas que la estadística (si no, la razón no mide nada). Las filas de un mismo artículo no tienen
+// orden entre sí (el reporte ordena por línea y artículo): se comparan ordenadas.
+bool VerificarMismasFilas(Motor m) {
+    static std::map<int, bool> verificadas;
+    const auto it = verificadas.find(int(m));
+    if (it != verificadas.end()) return it->second;
+    const QString motor = MedicionBench::NombreMotor(m);
+    const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(DesdeEstadistica(), HastaEstadistica(), 99, 0, 0, 0, QStringLiteral("TODOS"));
+    MedicionBench::MostrarPlan(motor + QStringLiteral(", estadística"), q.sql, q.valores);
+    MedicionBench::MostrarPlan(motor + QStringLiteral(", SQL pelado de las mismas filas"), SqlMismasFilasEstadistica(), ValoresMismasFilasEstadistica());
+    QStringList a = TextoFilasEstadistica(LeerEstadistica());
+    QStringList b = TextoFilasEstadistica(GetRs(SqlMismasFilasEstadistica(), ValoresMismasFilasEstadistica()));
+    a.sort();
+    b.sort();
+    const bool iguales = a == b;
+    if (!iguales) {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        std::fprintf(stderr, "%s: la referencia no da las mismas filas (%lld y %lld; la %lld difiere)\n   %s\n   %s\n", qPrintable(motor),
+                     static_cast<long long>(a.size()), static_cast<long long>(b.size()), static_cast<long long>(i),
+                     qPrintable(a.value(i)), qPrintable(b.value(i)));
+    }
+    return verificadas[int(m)] = iguales;
+}
 
 void EstadisticaDeUnAnio(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     const CasoEstadistica caso = CasoEstadistica(s.range(1));
     AbrirEmpresaEstadistica(m);
+    if (!VerificarMismasFilas(m)) {
+        s.SkipWithError("la referencia no da las mismas filas que la estadística");
+        return;
+    }
     const qint64 filas = MedicionBench::Medir(s, [&] {
         if (caso == LecturaPelada)
             return GetRs(QLatin1String(SqlPeladaEstadistica), {QDateTime(DesdeEstadistica(), QTime(0, 0)), QDateTime(HastaEstadistica().addDays(1), QTime(0, 0))})
                 .RecordCount();
-        const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(DesdeEstadistica(), HastaEstadistica(), 99, 0, 0, 0, QStringLiteral("TODOS"));
-        return GetRs(q.sql, q.valores).RecordCount();
+        if (caso == MismasFilas) return GetRs(SqlMismasFilasEstadistica(), ValoresMismasFilasEstadistica()).RecordCount();
+        return LeerEstadistica().RecordCount();
     });
+    const char* const nombres[] = {"estadística", "lectura pelada", "SQL pelado de las mismas filas"};
     s.SetLabel(QStringLiteral("%1, %2: %3 renglones de la sección 2 en un año, %4 renglones")
-                   .arg(MedicionBench::NombreMotor(m), caso == LecturaPelada ? QStringLiteral("lectura pelada") : QStringLiteral("estadística"))
+                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(nombres[caso]))
                    .arg(filas)
                    .arg(g_renglonesEstadistica)
                    .toStdString());
@@ -140,5 +234,5 @@ void EstadisticaDeUnAnio(benchmark::State& s) {
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_renglonesEstadistica,
-        [] { MedicionBench::RegistrarPorMotor("EstadisticaVentas", EstadisticaDeUnAnio, 2, 5); }, [] { CerrarEmpresasCatalogo(); });
+        [] { MedicionBench::RegistrarPorMotor("EstadisticaVentas", EstadisticaDeUnAnio, 3, 5); }, [] { CerrarEmpresasCatalogo(); });
 }

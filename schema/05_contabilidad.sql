@@ -298,3 +298,21 @@ CREATE INDEX ix_Asientos_CuentaContableId_ArqueoId ON Asientos (CuentaContableId
 INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
   ('05010105', 'DIFERENCIAS DE CAJA', '04', '05010100', '', NULL, 0, '', '', 6, NULL, 0),
   ('01010106', 'TESORERIA', '04', '01010100', '', NULL, 0, 'A', '', 1, NULL, 0);
+
+-- paso 15 empresa contabilidad
+-- El balance de sumas y saldos agrupa los renglones por cuenta y código en una pasada: PostgreSQL
+-- estima los grupos de las dos columnas juntas por sus estadísticas (sin ellas multiplicaría las
+-- cuentas por los códigos y ordenaría los renglones en lugar de juntarlos en memoria).
+@motor postgres
+CREATE STATISTICS st_Asientos_CuentaContableId_Codigo (ndistinct) ON CuentaContableId, Codigo FROM Asientos;
+ANALYZE Asientos;
+
+-- paso 16 empresa contabilidad
+-- Un solo índice del diario que empieza por la cuenta: el de la cuenta y la fecha lleva además el
+-- arqueo y la planilla, y reemplaza al de la cuenta y el arqueo. Cada renglón que se graba cae en la
+-- hoja de su cuenta de un índice, no de dos. Las cifras del arqueo de caja siguen leyendo solo el
+-- índice (los renglones de la cuenta, con su arqueo, número, planilla e importes) y los renglones de
+-- un arqueo se buscan por el índice del arqueo.
+DROP INDEX ix_Asientos_CuentaContableId_ArqueoId;
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber, Codigo, NroAsiento, ArqueoId, NroPlanilla);

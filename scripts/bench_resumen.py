@@ -67,30 +67,38 @@ def linea(texto, valor, referencia=None, nombre_ref="", meta_razon=None, tope=No
 
 
 MOTORES = {0: "SQLite", 1: "PostgreSQL"}
+# Los tamaños del diario (y de la cuenta corriente) de scripts/bench.sh y el sufijo de sus resultados.
+TAMANOS = ((1000000, ""), (10000000, "_10000000"))
+
+
+def renglones(n):
+    return f"{miles(n)} de renglones"
 
 
 def main():
     carpeta = sys.argv[1]
     print("== lo que espera el usuario: cada cifra (p50) junto a su referencia y su meta")
-    for motor, nombre in MOTORES.items():
-        bal = leer(carpeta, "balance")
-        # La referencia: el GROUP BY pelado de las mismas sumas que muestra el balance (debe y haber
-        # del mes y saldo acumulado); al lado, la razón contra el saldo solo (SUM(Debe - Haber)).
-        mismas, saldo = buscar(bal, motor, 3), buscar(bal, motor, 0)
-        for caso, texto, meta in ((1, "en pesos", 1.2), (2, "en dólares", 1.5)):
-            b = buscar(bal, motor, caso)
-            if b and mismas:
-                extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
-                linea(f"balance de sumas y saldos {texto}, {nombre}, 1.000.000 de renglones", b["p50_ms"], mismas["p50_ms"],
-                      "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
+    for n, sufijo in TAMANOS:
+        bal = leer(carpeta, "balance" + sufijo)
+        for motor, nombre in MOTORES.items():
+            # La referencia: el GROUP BY pelado de las mismas sumas que muestra el balance (debe y haber
+            # del mes y saldo acumulado); al lado, la razón contra el saldo solo (SUM(Debe - Haber)).
+            mismas, saldo = buscar(bal, motor, 3), buscar(bal, motor, 0)
+            for caso, texto, meta in ((1, "en pesos", 1.2), (2, "en dólares", 1.5)):
+                b = buscar(bal, motor, caso)
+                if b and mismas:
+                    extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
+                    linea(f"balance de sumas y saldos {texto}, {nombre}, {renglones(n)}", b["p50_ms"], mismas["p50_ms"],
+                          "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
     est = leer(carpeta, "estadisticas")
     for motor, nombre in MOTORES.items():
-        # La meta es un tope (3 s en SQLite); la referencia, la lectura pelada de los mismos renglones.
-        b, pelada = buscar(est, motor, 0), buscar(est, motor, 1)
-        if b:
-            linea(f"estadística de ventas de un año, {nombre}, 1.000.000 de renglones", b["p50_ms"], pelada["p50_ms"] if pelada else None,
-                  "(lectura pelada de los mismos renglones)", tope=3000.0 if motor == 0 else None,
-                  meta_texto=None if motor == 0 else "meta: sin meta fijada")
+        # Metas: 1,3 veces el SQL pelado que da las mismas filas y, en SQLite, un tope de 3 s; al lado, la
+        # lectura pelada de los mismos renglones (lo mínimo que cuesta traerlos).
+        b, pelada, mismas = buscar(est, motor, 0), buscar(est, motor, 1), buscar(est, motor, 2)
+        if b and mismas:
+            extra = f"contra la lectura pelada de los mismos renglones {ms(pelada['p50_ms'])}, {veces(b['p50_ms'] / pelada['p50_ms'])}" if pelada else None
+            linea(f"estadística de ventas de un año, {nombre}, 1.000.000 de renglones", b["p50_ms"], mismas["p50_ms"],
+                  "(SQL pelado de las mismas filas)", 1.3, tope=3000.0 if motor == 0 else None, meta_texto=extra)
     for motor, nombre in MOTORES.items():
         dec = leer(carpeta, "declaraciones")
         # La referencia: el GROUP BY pelado de las mismas sumas que declara el C14 (entradas de
@@ -104,44 +112,52 @@ def main():
                       "(GROUP BY pelado de las mismas sumas)", 2.0, meta_texto=extra)
                 linea(f"declaración {texto} del mes, {nombre}, la más lenta de {int(b['iterations'])}", b["max_ms"], b["p50_ms"],
                       "(su mediana)", 2.0)
-    caja = leer(carpeta, "caja")
-    for motor, nombre in MOTORES.items():
-        vacio = lleno = None
-        for b in caja:
-            a = argumentos(b)
-            if a and a[0] == motor:
-                if a[1] == 0:
-                    vacio = b
-                else:
-                    lleno = b
-        if vacio and lleno:
-            durable = " (fsync y confirmación sincrónica)" if motor == 1 else ""
-            linea(f"comprobante de caja de 50 renglones, {nombre}{durable}, diario de {miles(argumentos(lleno)[1])} de renglones",
-                  lleno["p50_ms"], vacio["p50_ms"], "(diario vacío)", 1.2)
-    arr = leer(carpeta, "arranque")
-    calientes = {argumentos(b)[0]: b for b in arr if b["name"].startswith("ArranqueDespuesDeLaPresentacion")}
-    for b in arr:
-        if not b["name"].startswith("ArranqueProcesoEntero"):
-            continue
-        renglones = argumentos(b)[0]
-        caliente = calientes.get(renglones)
-        diario = f"{miles(renglones)} renglones más"
-        if caliente:
-            linea(f"arranque en un proceso caliente, después de la presentación, diario con {diario}", caliente["p50_ms"], tope=300.0)
-        for orden, texto in (("primero", "primer"), ("segundo", "segundo")):
-            linea(f"arranque como proceso entero, {texto} inicio, sin la presentación, diario con {diario}", b[f"{orden}_ms"],
-                  caliente["p50_ms"] if caliente else None, "(proceso caliente, después de la presentación)",
-                  meta_texto=f"después de la presentación {ms(b[f'{orden}_despues_ms'])}, meta ≤ {ms(300.0)} "
-                  + ("cumple" if b[f"{orden}_despues_ms"] <= 300.0 else "NO CUMPLE"))
-    for parte in ("100000", "400000"):
-        cc = leer(carpeta, f"ctacte_{parte}")
+    for n, sufijo in TAMANOS:
+        caja = leer(carpeta, "caja" + sufijo)
         for motor, nombre in MOTORES.items():
-            for nuevo, caliente, texto in ((7, 4, "tres años"), (8, 6, "el último mes")):
-                b, c = buscar(cc, motor, nuevo), buscar(cc, motor, caliente)
-                if b and c:
-                    linea(f"primer Consultar del resumen de cuenta corriente en una ventana recién abierta, {texto}, {nombre}, "
-                          f"{miles(int(parte))} filas de la parte", b["p50_ms"], c["p50_ms"], "(la ventana ya consultada)",
-                          meta_texto="meta: sin meta fijada")
+            vacio = lleno = None
+            for b in caja:
+                a = argumentos(b)
+                if a and a[0] == motor:
+                    if a[1] == 0:
+                        vacio = b
+                    else:
+                        lleno = b
+            if vacio and lleno:
+                durable = " (fsync y confirmación sincrónica)" if motor == 1 else ""
+                paginas = (f"páginas escritas {vacio['paginas']:.0f} y {lleno['paginas']:.0f}".replace(".", ",")
+                           if "paginas" in vacio and "paginas" in lleno else None)
+                linea(f"comprobante de caja de 50 renglones, {nombre}{durable}, diario de {renglones(argumentos(lleno)[1])}",
+                      lleno["p50_ms"], vacio["p50_ms"], "(diario vacío)", 1.2, meta_texto=paginas)
+    for n, sufijo in TAMANOS:
+        arr = leer(carpeta, "arranque" + sufijo)
+        calientes = {argumentos(b)[0]: b for b in arr if b["name"].startswith("ArranqueDespuesDeLaPresentacion")}
+        for b in arr:
+            if not b["name"].startswith("ArranqueProcesoEntero"):
+                continue
+            mas = argumentos(b)[0]
+            # El diario vacío ya va con el tamaño de siempre.
+            if mas == 0 and sufijo:
+                continue
+            caliente = calientes.get(mas)
+            diario = f"{miles(mas)} renglones más"
+            if caliente:
+                linea(f"arranque en un proceso caliente, después de la presentación, diario con {diario}", caliente["p50_ms"], tope=300.0)
+            for orden, texto in (("primero", "primer"), ("segundo", "segundo")):
+                linea(f"arranque como proceso entero, {texto} inicio, sin la presentación, diario con {diario}", b[f"{orden}_ms"],
+                      caliente["p50_ms"] if caliente else None, "(proceso caliente, después de la presentación)",
+                      meta_texto=f"después de la presentación {ms(b[f'{orden}_despues_ms'])}, meta ≤ {ms(300.0)} "
+                      + ("cumple" if b[f"{orden}_despues_ms"] <= 300.0 else "NO CUMPLE"))
+    for n, sufijo in TAMANOS:
+        for parte in ("100000", "400000"):
+            cc = leer(carpeta, f"ctacte_{parte}{sufijo}")
+            for motor, nombre in MOTORES.items():
+                for nuevo, caliente, texto in ((7, 4, "tres años"), (8, 6, "el último mes")):
+                    b, c = buscar(cc, motor, nuevo), buscar(cc, motor, caliente)
+                    if b and c:
+                        linea(f"primer Consultar del resumen de cuenta corriente en una ventana recién abierta, {texto}, {nombre}, "
+                              f"{miles(n)} filas, {miles(int(parte))} de la parte", b["p50_ms"], c["p50_ms"], "(la ventana ya consultada)",
+                              meta_texto="meta: sin meta fijada")
     precios = leer(carpeta, "precios_proveedor")
     for motor, nombre in MOTORES.items():
         # La referencia: las mismas celdas del libro, los artículos leídos una vez y las mismas sentencias.

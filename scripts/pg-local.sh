@@ -5,6 +5,7 @@
 #     durable: fsync, páginas completas y confirmación sincrónica como un servidor en producción
 #     (las mediciones de scripts/bench.sh); sin modo, sin fsync.
 #   pg-local.sh stop <carpeta>
+#   pg-local.sh pause <carpeta>   -> lo detiene y deja sus datos (un start sobre la carpeta lo retoma)
 #   pg-local.sh cpu <carpeta>     -> segundos de procesador del servidor hasta ahora (todos sus procesos)
 # PostgreSQL no corre como root: initdb y pg_ctl van con runuser -u postgres.
 set -euo pipefail
@@ -18,7 +19,8 @@ case "$accion" in
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
     puerto="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')"
-    como_pg "$bin/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
+    # Una carpeta que ya tiene su servidor (pause) lo retoma con sus bases.
+    [ -f "$dir/data/PG_VERSION" ] || como_pg "$bin/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
     opciones="-c listen_addresses=127.0.0.1 -p $puerto -k $dir -c max_connections=300"
     if [ "$modo" = durable ]; then
       opciones="$opciones -c fsync=on -c full_page_writes=on -c synchronous_commit=on"
@@ -50,5 +52,8 @@ case "$accion" in
     como_pg "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
     rm -rf "$dir"
     ;;
-  *) echo "uso: $0 start|stop|cpu <carpeta> [pruebas|durable]" >&2; exit 2 ;;
+  pause)
+    como_pg "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    ;;
+  *) echo "uso: $0 start|stop|pause|cpu <carpeta> [pruebas|durable]" >&2; exit 2 ;;
 esac

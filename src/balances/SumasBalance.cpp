@@ -161,20 +161,21 @@ QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
                                        : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
 }
 
-// La suma de una expresión; en dólares como texto, con todas sus cifras.
-QString SumaSumas(const Lectura& l, const QString& e) {
-    const QString s = QStringLiteral("SUM(%1)").arg(e);
+// La suma de una expresión (con `filtro`, solo la de los renglones que lo cumplen); en dólares como
+// texto, con todas sus cifras.
+QString SumaSumas(const Lectura& l, const QString& e, const QString& filtro = {}) {
+    const QString s = QStringLiteral("SUM(%1)").arg(e) + (filtro.isEmpty() ? QString() : QStringLiteral(" FILTER (WHERE %1)").arg(filtro));
     return l.moneda == Moneda::Dolares ? basConexiones::TextoNumero(s) : s;
 }
 
-// Debe y haber sumados (del período con `desdeSuma`: la suma solo desde esa fecha).
+// Debe y haber sumados (del período con `desdeSuma`: la suma solo desde esa fecha). El tramo va como
+// filtro del agregado: los renglones de antes no llegan a la suma.
 basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateTime& desdeSuma = {}) {
     basLibros::Sql s;
     for (const char* col : {"Debe", "Haber"}) {
         const QString e = ImporteRenglonSumas(l, col);
         if (desdeSuma.isValid())
-            s(QStringLiteral(", %1 AS %2%3").arg(SumaSumas(l, QStringLiteral("CASE WHEN Asientos.Fecha >= ? THEN %1 END").arg(e)),
-                                                 QLatin1String(col), QLatin1String(sufijo)),
+            s(QStringLiteral(", %1 AS %2%3").arg(SumaSumas(l, e, QStringLiteral("Asientos.Fecha >= ?")), QLatin1String(col), QLatin1String(sufijo)),
               {desdeSuma});
         else
             s(QStringLiteral(", %1 AS %2%3").arg(SumaSumas(l, e), QLatin1String(col), QLatin1String(sufijo)));
@@ -188,15 +189,12 @@ basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateT
 // cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da decimales
 // una vez por día) y cada renglón busca las suyas por igualdad, sin calcular un rango de fechas por
 // renglón.
-// Con `plan`, cada renglón lleva además la cuenta del plan de su id (P), para comparar su código con
-// el del plan.
-basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}, bool plan = false) {
+basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
     using basConexiones::ClaveDia;
     basLibros::Sql s;
     // El diario de la segunda base con el nombre del de la empresa: el resto de la consulta no cambia.
     s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
                               : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
-    if (plan) s(QStringLiteral(" LEFT JOIN PlanCuentas P ON P.CuentaContableId = Asientos.CuentaContableId"));
     if (l.moneda == Moneda::Dolares)
         s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, 1.000000000000000000000000 / NULLIF(MIN(Venta), 0) AS Inversa FROM Cotizaciones "
                          "GROUP BY Fecha) C ON C.Dia = %2")
@@ -212,7 +210,7 @@ basLibros::Sql DesdeAcumuladoSumas(const Lectura& l) {
     basLibros::Sql s;
     if (!l.desdeAcumulado.isValid()) return s;
     s(DebeHaberSumas(l, "R", l.desdeAcumulado));
-    s(QStringLiteral(", COUNT(CASE WHEN Asientos.Fecha >= ? THEN 1 END) AS RenglonesR"), {l.desdeAcumulado});
+    s(QStringLiteral(", COUNT(*) FILTER (WHERE Asientos.Fecha >= ?) AS RenglonesR"), {l.desdeAcumulado});
     return s;
 }
 
@@ -262,42 +260,19 @@ basLibros::Sql SumasBalanceSQLite::SqlCuentas(const Lectura& l, qint64 clave, bo
 basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l, qint64 clave) {
     if (!basConexiones::EsPostgres()) return SumasBalanceSQLite::SqlCuentas(l, clave);
     basLibros::Sql s;
-    // El diario de la empresa: cada renglón se compara con el código de su cuenta en el plan (una
-    // igualdad de textos, sin ordenarlos) y el código del grupo sale del plan, leído una vez por
-    // cuenta. El de la segunda base (cuyo plan puede no estar ahí): el menor y el mayor código.
-    const bool plan = l.segundaBase.isEmpty();
-    if (plan) s(QStringLiteral("SELECT S.*, PC.Codigo AS CodigoPlan FROM (SELECT Asientos.CuentaContableId AS Cuenta, "
-                               "COUNT(CASE WHEN Asientos.Codigo IS DISTINCT FROM P.Codigo THEN 1 END) AS OtroCodigo"));
-    else s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
-                          "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
+    // Agrupada por cuenta y código en una sola pasada, como suma la función de SQLite: cada código de
+    // una cuenta ya es su grupo, sin comparar los renglones con el plan (el motor junta los grupos en
+    // su tabla en memoria por la igualdad de los dos valores; las estadísticas de los dos juntos le
+    // dicen que son tantos como las cuentas). En dólares cada renglón va por la inversa de la
+    // cotización de su día.
+    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, Asientos.Codigo AS Codigo"));
     // El período va en la misma pasada: leerlo aparte recorre otra vez el mes.
     if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
     s(DebeHaberSumas(l, "A"));
     s(DesdeAcumuladoSumas(l));
-    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Inversa IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
-    s(OrigenSumas(l, {}, plan));
-    s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
-    if (plan) s(QStringLiteral(") S LEFT JOIN PlanCuentas PC ON PC.CuentaContableId = S.Cuenta"));
-    return s;
-}
-
-basLibros::Sql SumasBalance::SqlPorCodigo(const Lectura& l, const QVariantList& cuentas, bool sinCuenta, bool todas) {
-    basLibros::Sql s;
-    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, Asientos.Codigo AS Codigo"));
-    if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
-    s(DebeHaberSumas(l, "A"));
-    s(DesdeAcumuladoSumas(l));
+    // Un renglón de un día sin cotización.
+    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(Asientos.Fecha) FILTER (WHERE C.Inversa IS NULL) AS SinCotizacion"));
     s(OrigenSumas(l));
-    if (!todas) {
-        QStringList condiciones;
-        if (!cuentas.isEmpty()) {
-            QStringList marcas;
-            for (qsizetype i = 0; i < cuentas.size(); ++i) marcas << QStringLiteral("?");
-            condiciones << QStringLiteral("Asientos.CuentaContableId IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-        }
-        if (sinCuenta) condiciones << QStringLiteral("Asientos.CuentaContableId IS NULL");
-        s(QStringLiteral(" AND (%1)").arg(condiciones.isEmpty() ? QStringLiteral("1 = 0") : condiciones.join(QStringLiteral(" OR "))), cuentas);
-    }
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId, Asientos.Codigo"));
     return s;
 }
@@ -358,70 +333,28 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
         return grupos;
     }
 
-    // Por cuenta: la de un solo código (o sin ninguno) ya es su grupo; las demás se leen por código.
-    // Con el plan: un solo código si ningún renglón trae uno distinto del de su cuenta en el plan
-    // (sin cuenta en el plan, si ninguno trae código), y el grupo lleva el del plan.
-    Recordset cuentas = correr(SqlCuentas(l));
-    const int iOtro = cuentas.Indice(QStringLiteral("OtroCodigo")), iPlan = cuentas.Indice(QStringLiteral("CodigoPlan"));
-    const int iCuenta = cuentas.Indice(QStringLiteral("Cuenta")), iMenor = cuentas.Indice(QStringLiteral("CodigoMenor")),
-              iMayor = cuentas.Indice(QStringLiteral("CodigoMayor")), iConCodigo = cuentas.Indice(QStringLiteral("ConCodigo")),
-              iRenglones = cuentas.Indice(QStringLiteral("Renglones")), iDebe = cuentas.Indice(QStringLiteral("DebeA")),
-              iHaber = cuentas.Indice(QStringLiteral("HaberA")), iSinCotizacion = cuentas.Indice(QStringLiteral("SinCotizacion")),
-              iDebeP = cuentas.Indice(QStringLiteral("DebeP")), iHaberP = cuentas.Indice(QStringLiteral("HaberP"));
-    QVariantList mezcladas;
-    bool sinCuentaMezclada = false;
+    // PostgreSQL: cada fila de la lectura es un grupo.
+    Recordset r = correr(SqlCuentas(l));
+    const int iCuenta = r.Indice(QStringLiteral("Cuenta")), iCodigo = r.Indice(QStringLiteral("Codigo")),
+              iDebe = r.Indice(QStringLiteral("DebeA")), iHaber = r.Indice(QStringLiteral("HaberA")),
+              iDebeP = r.Indice(QStringLiteral("DebeP")), iHaberP = r.Indice(QStringLiteral("HaberP")),
+              iSinCotizacion = r.Indice(QStringLiteral("SinCotizacion"));
     QDate sinCotizacion;
-    for (cuentas.MoveFirst(); !cuentas.Eof(); cuentas.MoveNext()) {
+    for (r.MoveFirst(); r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
         if (iSinCotizacion >= 0) {
-            const QDate dia = clsContabilidad::FechaDe(cuentas.Valor(iSinCotizacion));
+            const QDate dia = clsContabilidad::FechaDe(r.Valor(iSinCotizacion));
             if (dia.isValid() && (!sinCotizacion.isValid() || dia < sinCotizacion)) sinCotizacion = dia;
         }
-        const QVariant cuenta = cuentas.Valor(iCuenta);
-        QVariant codigo;
-        bool variosCodigos;
-        if (iOtro >= 0) {
-            variosCodigos = cuentas.Valor(iOtro).toLongLong() != 0;
-            codigo = cuentas.Valor(iPlan);
-        } else {
-            const qint64 conCodigo = cuentas.Valor(iConCodigo).toLongLong();
-            const QVariant menor = cuentas.Valor(iMenor);
-            variosCodigos =
-                conCodigo != 0 && (conCodigo != cuentas.Valor(iRenglones).toLongLong() || menor.toString() != cuentas.Valor(iMayor).toString());
-            if (conCodigo != 0) codigo = menor;
-        }
-        if (variosCodigos) {
-            if (cuenta.isNull()) sinCuentaMezclada = true;
-            else mezcladas << cuenta;
-            continue;
-        }
         Grupo g;
-        g.cuenta = cuenta;
-        g.codigo = codigo;
-        g.total = TramoSumas(cuentas, iDebe, iHaber);
-        AcumuladoSumas(g, cuentas);
-        g.periodo = conPeriodo ? TramoSumas(cuentas, iDebeP, iHaberP) : g.total;
+        g.cuenta = r.Valor(iCuenta);
+        g.codigo = r.Valor(iCodigo);
+        g.total = TramoSumas(r, iDebe, iHaber);
+        AcumuladoSumas(g, r);
+        g.periodo = conPeriodo ? TramoSumas(r, iDebeP, iHaberP) : g.total;
         grupos.push_back(std::move(g));
     }
     if (sinCotizacion.isValid())
         throw ErrorErp::Negocio(QStringLiteral("No hay cotización del dólar para el día ") + Formato::Fecha(sinCotizacion));
-
-    const bool todas = mezcladas.size() > l.cuentasPorCodigo;
-    if (todas) grupos.clear();
-    if (todas || !mezcladas.isEmpty() || sinCuentaMezclada) {
-        Recordset porCodigo = correr(SqlPorCodigo(l, mezcladas, sinCuentaMezclada, todas));
-        const int iCuentaC = porCodigo.Indice(QStringLiteral("Cuenta")), iCodigo = porCodigo.Indice(QStringLiteral("Codigo")),
-                  iDebeA = porCodigo.Indice(QStringLiteral("DebeA")), iHaberA = porCodigo.Indice(QStringLiteral("HaberA")),
-                  iDebeP = porCodigo.Indice(QStringLiteral("DebeP")), iHaberP = porCodigo.Indice(QStringLiteral("HaberP"));
-        for (porCodigo.MoveFirst(); !porCodigo.Eof(); porCodigo.MoveNext()) {
-            Grupo g;
-            g.cuenta = porCodigo.Valor(iCuentaC);
-            g.codigo = porCodigo.Valor(iCodigo);
-            g.total = TramoSumas(porCodigo, iDebeA, iHaberA);
-            AcumuladoSumas(g, porCodigo);
-            g.periodo = conPeriodo ? TramoSumas(porCodigo, iDebeP, iHaberP) : g.total;
-            grupos.push_back(std::move(g));
-        }
-    }
     return grupos;
 }
 

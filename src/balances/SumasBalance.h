@@ -2,16 +2,15 @@
 // Las sumas del balance de sumas y saldos leídas del diario de una vez, repartidas después en el
 // programa nivel por nivel con las reglas de la disposición. Nunca una subconsulta por cuenta.
 //
-// Las lecturas (todas sobre el índice de la cuenta y la fecha, sin ordenar nada aparte):
-//  - por cuenta: los renglones hasta el tope agrupados por CuentaContableId, con debe y haber, los
-//    del período (desde el inicio del mes) y cuántos renglones traen un código distinto del de su
-//    cuenta en el plan (la segunda base del unificado: el menor y el mayor código y cuántos lo traen)
-//    (en dólares, cada renglón por la inversa de la cotización de su día y el primer día sin
-//    cotización);
-//  - por cuenta y código: solo las cuentas cuyos renglones traen más de un código (o alguno sin
-//    código), con el período y el acumulado de cada código; si son muchas, todas las cuentas.
-// En SQLite la función de agregado del balance (SumasBalanceSQLite) da en una lectura por cuenta
-// cada código con sus tramos; el período es la misma lectura desde su primer día.
+// Una sola lectura del diario, sin ordenar nada aparte: los renglones hasta el tope agrupados por
+// cuenta y código (un grupo por cada código que traen los renglones de la cuenta, también el Null),
+// con debe y haber, los del período (desde el inicio del mes) y, entre fechas, los desde la fecha
+// desde.
+//  - PostgreSQL: GROUP BY CuentaContableId, Codigo en una pasada; en dólares cada renglón por la
+//    inversa de la cotización de su día y el primer día sin cotización;
+//  - SQLite: la función de agregado del balance (SumasBalanceSQLite) da por cuenta, sobre el índice
+//    de la cuenta y la fecha, cada código con sus tramos; el período es la misma lectura desde su
+//    primer día.
 // El saldo es el debe menos el haber de las mismas sumas.
 //
 //   const SumasBalance s = SumasBalance::Leer(disposicion, basBalance::LecturaDe(pedido));
@@ -51,9 +50,6 @@ struct Lectura {
     /// Unificado: los renglones de esta base (registrada) se leen igual y se suman a los de la empresa
     /// (las consultas de SumasBalance con ella leen su diario).
     QString segundaBase;
-    /// Cuántas cuentas con varios códigos se vuelven a leer nombrándolas; con más, se leen todas
-    /// por cuenta y código.
-    int cuentasPorCodigo = 500;
 };
 /// La lectura de un pedido.
 Lectura LecturaDe(const Pedido& p);
@@ -95,13 +91,10 @@ public:
     /// Las cuentas de los niveles de la disposición (id, código, nombre, nivel, cosecha, caja,
     /// presupuesto).
     static basLibros::Sql SqlPlan(const basBalance::Disposicion& d);
-    /// Los renglones agrupados por cuenta, con sus códigos y el período (la lectura principal). En
-    /// SQLite, con la función de agregado del balance (`clave`: las cotizaciones de la lectura en
-    /// dólares, ver SumasBalanceSQLite).
+    /// Los renglones agrupados por cuenta y código, con el período (la lectura del diario). En SQLite,
+    /// con la función de agregado del balance (`clave`: las cotizaciones de la lectura en dólares,
+    /// ver SumasBalanceSQLite).
     static basLibros::Sql SqlCuentas(const basBalance::Lectura& l, qint64 clave = 0);
-    /// Período y acumulado agrupados por cuenta y código, de las cuentas dadas (y de los renglones
-    /// sin cuenta con `sinCuenta`); todas las cuentas con `todas`.
-    static basLibros::Sql SqlPorCodigo(const basBalance::Lectura& l, const QVariantList& cuentas, bool sinCuenta, bool todas);
     static Recordset LeerPlan(const basBalance::Disposicion& d);
     /// Los grupos de la lectura. En dólares, un renglón hasta el tope de un día sin cotización (o en
     /// 0) es el mensaje "No hay cotización del dólar para el día dd/MM/yyyy".

@@ -46,6 +46,15 @@ const QString EstadisticasVentasNCDevuelve = QStringLiteral("(c.tipooo_c = 'NC' 
 // Notas de valor: crédito de los tipos 3, 5, 6 o 7 y débito.
 const QString EstadisticasVentasNotaValor = QStringLiteral("((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND')");
 
+// Los renglones de los artículos de una sección. SQLite busca el artículo de cada renglón del período
+// por su índice: ahí el artículo se busca recién cuando el código es de la sección (una búsqueda en la
+// lista de sus códigos, armada una vez). PostgreSQL junta los renglones con los artículos de la sección
+// en una tabla en memoria: le basta la condición del artículo.
+QString EstadisticasVentasDeSeccion(int seccion) {
+    if (basConexiones::EsPostgres()) return QStringLiteral("a.seccionid = %1").arg(seccion);
+    return QStringLiteral("+d.codart_d IN (SELECT Codigo FROM ArticulosFac WHERE seccionid = %1) AND a.seccionid = %1").arg(seccion);
+}
+
 // El período a día cerrado (un período al revés no da filas).
 QString EstadisticasVentasPeriodo(const QDate& desde, const QDate& hasta, Valores& v) {
     v << QDateTime(desde, QTime(0, 0)) << QDateTime(hasta.addDays(1), QTime(0, 0));
@@ -267,17 +276,12 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString cliente = lngClienteid != 0 ? QStringLiteral("cl.Nombre") : QStringLiteral("'Todos'");
     const QString kilos = EstadisticasVentasKilos, nc = EstadisticasVentasNCDevuelve;
     const QString vtaNeta = QStringLiteral("CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END").arg(nc);
-    // Las cifras por línea, en una sola pasada por los comprobantes del período, sumadas primero por
-    // artículo (así cada artículo se busca una vez): las notas de valor de la sección 4 y el total
-    // general de la línea.
+    // Las cifras por línea, en una sola pasada por los comprobantes del período: las notas de valor de
+    // la sección 4 y el total general de la línea.
     Valores vl;
     QString wl = EstadisticasVentasPeriodo(dteDesde, dtehasta, vl);
     wl += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), 0, lngClienteid, vl);
-    QString wLinea;
-    if (lngLineaid != 0) {
-        wLinea = QStringLiteral(" WHERE a.lineaartid = ?");
-        vl << lngLineaid;
-    }
+    if (lngLineaid != 0) vl << lngLineaid;
     Valores vw;
     QString w = EstadisticasVentasPeriodo(dteDesde, dtehasta, vw);
     w += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vw);
@@ -285,20 +289,30 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString notas = QStringLiteral("CASE WHEN %1 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
                               .arg(EstadisticasVentasNotaValor);
     const QString t = QStringLiteral("CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %1 ELSE 0 END").arg(vtaNeta);
-    const QString renglones = QStringLiteral(
+    // Los renglones del período: sus tablas y su condición.
+    const QString desdeRenglones = QStringLiteral(
         " FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
-        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%1").arg(wl);
-    // PostgreSQL agrupa por artículo con una tabla en memoria; SQLite ordenaría los renglones: ahí
-    // suma el agregado propio y json_each da una fila por artículo.
-    const QString porArticulo =
-        basConexiones::EsPostgres()
-            ? QStringLiteral("SELECT d.codart_d, SUM(%1) AS N, SUM(%2) AS T%3 GROUP BY d.codart_d").arg(notas, t, renglones)
-            : QStringLiteral("SELECT json_extract(j.value, '$[0]') AS codart_d, json_extract(j.value, '$[1]') AS N, "
-                             "json_extract(j.value, '$[2]') AS T FROM json_each((SELECT erp_sumas_por_clave(d.codart_d, %1, %2)%3)) j")
-                  .arg(notas, t, renglones);
-    const QString porLinea = QStringLiteral(
-        "SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
-        "SUM(x.T) AS TG FROM (%1) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%2 GROUP BY a.lineaartid").arg(porArticulo, wLinea);
+        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c");
+    const QString dondeRenglones = QStringLiteral(" WHERE c.tipooo_c IN ('FC', 'NC', 'ND')") + wl;
+    QString porLinea;
+    if (basConexiones::EsPostgres()) {
+        // PostgreSQL junta cada renglón con su artículo y suma por línea en una tabla en memoria (sumar
+        // antes por artículo le cuesta más que buscar el artículo de cada renglón).
+        porLinea = QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND d.codart_d < 999000 THEN %1 ELSE 0 END) AS NCVs, "
+                                  "SUM(%2) AS TG%3 INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d%4%5 GROUP BY a.lineaartid")
+                       .arg(notas, t, desdeRenglones, dondeRenglones, lngLineaid != 0 ? QStringLiteral(" AND a.lineaartid = ?") : QString());
+    } else {
+        // SQLite ordenaría los renglones del año para agruparlos: el agregado propio suma cada artículo
+        // en una pasada (así cada artículo se busca una vez), json_each da una fila por artículo y se
+        // suman por línea.
+        const QString porArticulo =
+            QStringLiteral("SELECT json_extract(j.value, '$[0]') AS codart_d, json_extract(j.value, '$[1]') AS N, "
+                           "json_extract(j.value, '$[2]') AS T FROM json_each((SELECT erp_sumas_por_clave(d.codart_d, %1, %2)%3)) j")
+                .arg(notas, t, desdeRenglones + dondeRenglones);
+        porLinea = QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
+                                  "SUM(x.T) AS TG FROM (%1) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%2 GROUP BY a.lineaartid")
+                       .arg(porArticulo, lngLineaid != 0 ? QStringLiteral(" WHERE a.lineaartid = ?") : QString());
+    }
     // El orden por expresiones: la consulta recorre los comprobantes por su fecha, nunca una vez por línea.
     q.sql = QStringLiteral(
                 "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, %1 AS Vendedor, %2 AS Cliente, "
@@ -314,8 +328,8 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
                 "INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
                 "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
                 "LEFT JOIN (%6) pl ON pl.LineaArtId = a.lineaartid "
-                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%7 ORDER BY l.Codigo + 0, a.Codigo + 0")
-                .arg(vendedor, cliente, kilos, nc, vtaNeta, porLinea, w);
+                "WHERE c.tipooo_c IN ('FC', 'NC') AND %7 AND d.codart_d < 999100000%8 ORDER BY l.Codigo + 0, a.Codigo + 0")
+                .arg(vendedor, cliente, kilos, nc, vtaNeta, porLinea, EstadisticasVentasDeSeccion(2), w);
     q.valores = v;
     return q;
 }
@@ -354,8 +368,8 @@ Recordset clsVentasImpresion::ResumenEstadistica(const QDate& dteDesde, const QD
         return GetRs(QStringLiteral("SELECT l.Codigo, l.Nombre AS Linea, CAST(? AS VARCHAR(100)) AS Vendedor, 'Todos' AS Cliente, "
                                     "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN %1 THEN -d.cantid_d ELSE 0 END) AS Hormas, "
                                     "SUM(CASE WHEN c.tipooo_c = 'FC' THEN %2 WHEN %1 THEN -%2 ELSE 0 END) AS Kilos, %3 AS VtaNeta, %4 AS Promedio"
-                                    "%5WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND a.seccionid = 2%6 GROUP BY l.Codigo, l.Nombre ORDER BY 1")
-                         .arg(nc, k, vta, EstadisticasVentasPromedio(vta, denominador), EstadisticasVentasDesde, w),
+                                    "%5WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND %6%7 GROUP BY l.Codigo, l.Nombre ORDER BY 1")
+                         .arg(nc, k, vta, EstadisticasVentasPromedio(vta, denominador), EstadisticasVentasDesde, EstadisticasVentasDeSeccion(2), w),
                      v);
     }
     ERP_RELANZAR(QStringLiteral("clsVentasImpresion.ResumenEstadistica"))
@@ -372,7 +386,7 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaRanquingVentas(const QDa
     if (porPeso) {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -COALESCE(d.marca1_d, 0) ELSE COALESCE(d.marca1_d, 0) END");
         importe = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -d.tgravad_d ELSE d.tgravad_d END");
-        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND a.seccionid = 4").arg(EstadisticasVentasNCDevuelve);
+        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND %2").arg(EstadisticasVentasNCDevuelve, EstadisticasVentasDeSeccion(4));
         w += EstadisticasVentasZonaRangos(lngZona, v);
     } else {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c IN ('NC', 'PE') THEN -d.cantid_d ELSE d.cantid_d END");
@@ -454,7 +468,7 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaRanquingProducto(const Q
     QString kilos, importe, w = EstadisticasVentasPeriodo(dteDesde, dtehasta, v);
     if (porPeso) {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -COALESCE(d.marca1_d, 0) ELSE COALESCE(d.marca1_d, 0) END");
-        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND a.seccionid = 4").arg(EstadisticasVentasNCDevuelve);
+        w += QStringLiteral(" AND (c.tipooo_c = 'FC' OR %1) AND %2").arg(EstadisticasVentasNCDevuelve, EstadisticasVentasDeSeccion(4));
         w += EstadisticasVentasZonaRangos(lngZona, v);
     } else {
         kilos = QStringLiteral("CASE WHEN c.tipooo_c = 'NC' THEN -d.cantid_d ELSE d.cantid_d END");
@@ -545,9 +559,9 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN %1 THEN -d.cantid_d ELSE 0 END) AS Hormas, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN %2 WHEN %1 THEN -%2 ELSE 0 END) AS Kilos, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END) AS VtaNeta%3 "
-                               "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 4 AND d.codart_d < 999100000%4 "
+                               "WHERE c.tipooo_c IN ('FC', 'NC') AND %5 AND d.codart_d < 999100000%4 "
                                "GROUP BY a.lineaartid, l.Codigo, l.Nombre, a.Codigo, a.Nombre ORDER BY 2, 4")
-                    .arg(nc, k, EstadisticasVentasDesde, w),
+                    .arg(nc, k, EstadisticasVentasDesde, w, EstadisticasVentasDeSeccion(4)),
                 v);
             if (art.RecordCount() == 0) continue;
             // Las tres cifras de cada línea en la zona: notas de valor, costos de las notas y venta neta.
@@ -556,8 +570,8 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
             pNcv += EstadisticasVentasEnZona(i, vNcv);
             const QHash<qint64, Importe> ncv = EstadisticasVentasPorLinea(
                 QStringLiteral("SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) AS Suma"
-                               "%1 WHERE %2 AND a.seccionid = 4 AND d.codart_d < 999000%3 GROUP BY a.lineaartid")
-                    .arg(EstadisticasVentasDesde, EstadisticasVentasNotaValor, pNcv),
+                               "%1 WHERE %2 AND %4 AND d.codart_d < 999000%3 GROUP BY a.lineaartid")
+                    .arg(EstadisticasVentasDesde, EstadisticasVentasNotaValor, pNcv, EstadisticasVentasDeSeccion(4)),
                 vNcv);
             Valores vCf;
             QString pCf = EstadisticasVentasPeriodo(dteDesde, dtehasta, vCf);
@@ -583,8 +597,8 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
             const QHash<qint64, Importe> tg = EstadisticasVentasPorLinea(
                 QStringLiteral("SELECT a.lineaartid AS LineaArtId, "
                                "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END) AS Suma"
-                               "%2 WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 4%3 GROUP BY a.lineaartid")
-                    .arg(nc, EstadisticasVentasDesde, pTg),
+                               "%2 WHERE c.tipooo_c IN ('FC', 'NC') AND %4%3 GROUP BY a.lineaartid")
+                    .arg(nc, EstadisticasVentasDesde, pTg, EstadisticasVentasDeSeccion(4)),
                 vTg);
             const QString n = QString::number(i);
             for (; !art.Eof(); art.MoveNext()) {

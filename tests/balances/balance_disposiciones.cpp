@@ -385,17 +385,12 @@ void BalanceDisposiciones::CompararConConsultas(int cual) {
             if (!p.ajInf) c.excluidos << "77";
             if (!p.ajImpo) c.excluidos << "78";
             const SumasBalance sumas = SumasBalance::Leer(d, basBalance::LecturaDe(p));
-            // Con muchas cuentas de varios códigos, todas se leen por cuenta y código: lo mismo.
-            basBalance::Lectura porCodigo = basBalance::LecturaDe(p);
-            porCodigo.cuentasPorCodigo = 0;
-            const SumasBalance sumasPorCodigo = SumasBalance::Leer(d, porCodigo);
             ArmadoBalance literal(d);
             for (int n = 1; n <= d.Consultas(); ++n) {
                 SCOPED_TRACE(n);
                 const basLibros::Sql s = ConsultaLiteral(t, n, c);
                 const Recordset consulta = basConexiones::GetRs(s.texto, s.valores);
                 EXPECT_EQ(Ordenadas(sumas.Consulta(n), ColumnasConsulta(t, n)), Ordenadas(consulta, ColumnasConsulta(t, n)));
-                EXPECT_EQ(Ordenadas(sumasPorCodigo.Consulta(n), ColumnasConsulta(t, n)), Ordenadas(consulta, ColumnasConsulta(t, n)));
                 literal.Agregar(n, consulta);
             }
             const Recordset filas = Filas(p);

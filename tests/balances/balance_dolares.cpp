@@ -136,6 +136,63 @@ TEST_P(BalanceDolares, LasExclusionesYElPresupuestoNoCambianNadaEnDolares) {
     EXPECT_EQ(Importes(otro.Filas, "01010101"), "50.00|20.00|30.00|30.00");
 }
 
+TEST_P(BalanceDolares, CadaBalanceTomaLasCotizacionesYLosRenglonesComoQuedaronDespuesDeCorregirlos) {
+    // Cada paso corrige algo (una cotización, un renglón, varios de una sentencia) y el balance que
+    // sigue lo refleja: la caja, los sueldos y el TOTAL (debe, haber, saldo y acumulado).
+    Cotizacion(Dia(2024, 3, 5), "4");
+    Cotizacion(Dia(2024, 3, 6), "5");
+    const qint64 caja = Renglon("01010101", Dia(2024, 3, 5), 100, 0);
+    Renglon("04010101", Dia(2024, 3, 5), 0, 100);
+    Renglon("05010101", Dia(2024, 3, 6, QTime(9, 30)), 50, 0);
+    Renglon("01010101", Dia(2024, 3, 6), 0, 50);
+    using basConexiones::EjecutarDirecto;
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        const char *caja, *sueldos, *total;
+    };
+    const Paso pasos[] = {
+        {"como se grabaron", [] {}, "25.00|10.00|15.00|15.00", "10.00|0.00|10.00|10.00", "35.00|35.00|0.00|0.00"},
+        {"la cotización del 5 corregida a 2",
+         [] { EjecutarDirecto("UPDATE Cotizaciones SET Venta = 2 WHERE Fecha = ?", {Dia(2024, 3, 5)}); },
+         "50.00|10.00|40.00|40.00", "10.00|0.00|10.00|10.00", "60.00|60.00|0.00|0.00"},
+        {"una segunda cotización del 6, con hora: el 6 cuenta dos veces",
+         [] { Cotizacion(Dia(2024, 3, 6, QTime(16, 0)), "10"); }, "50.00|15.00|35.00|35.00", "15.00|0.00|15.00|15.00",
+         "65.00|65.00|0.00|0.00"},
+        {"la segunda borrada", [] { EjecutarDirecto("DELETE FROM Cotizaciones WHERE Fecha = ?", {Dia(2024, 3, 6, QTime(16, 0))}); },
+         "50.00|10.00|40.00|40.00", "10.00|0.00|10.00|10.00", "60.00|60.00|0.00|0.00"},
+        {"el importe de un renglón corregido",
+         [caja] { EjecutarDirecto("UPDATE Asientos SET Debe = 30 WHERE AsientoId = ?", {caja}); }, "15.00|10.00|5.00|5.00",
+         "10.00|0.00|10.00|10.00", "25.00|60.00|-35.00|-35.00"},
+        {"su fecha y su cuenta corregidas",
+         [this, caja] { EjecutarDirecto("UPDATE Asientos SET Fecha = ?, CuentaContableId = ?, Codigo = '05010101' WHERE AsientoId = ?",
+                                  {Dia(2024, 3, 6), ids.value("05010101"), caja}); },
+         "0.00|10.00|-10.00|-10.00", "16.00|0.00|16.00|16.00", "16.00|60.00|-44.00|-44.00"},
+        {"los renglones del 6 borrados de una vez", [] { EjecutarDirecto("DELETE FROM Asientos WHERE Fecha >= ?", {Dia(2024, 3, 6)}); },
+         "0.00|0.00|0.00|0.00", "0.00|0.00|0.00|0.00", "0.00|50.00|-50.00|-50.00"},
+        {"dos renglones del 5 grabados en una sentencia",
+         [this] {
+             EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Codigo, Debe, Haber, NroAsiento, Fecha) VALUES (?, '01010101', 7, 0, 12000002, ?), "
+                             "(?, '01010101', 3, 0, 12000002, ?)",
+                             {ids.value("01010101"), Dia(2024, 3, 5), ids.value("01010101"), Dia(2024, 3, 5, QTime(18, 0))});
+         },
+         "5.00|0.00|5.00|5.00", "0.00|0.00|0.00|0.00", "5.00|50.00|-45.00|-45.00"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.hacer();
+        const Recordset filas = Filas(EnDolares(QDate(2024, 3, 31)));
+        EXPECT_EQ(Importes(filas, "01010101"), p.caja);
+        EXPECT_EQ(Importes(filas, "05010101"), p.sueldos);
+        EXPECT_EQ(Importes(filas, "TOTAL"), p.total);
+    }
+    // Un día que se queda sin su cotización detiene el balance.
+    EjecutarDirecto("UPDATE Cotizaciones SET Fecha = ? WHERE Fecha = ?", {Dia(2024, 3, 7), Dia(2024, 3, 5)});
+    QString descripcion;
+    EXPECT_EQ(NumeroDeError([&] { Filas(EnDolares(QDate(2024, 3, 31))); }, nullptr, &descripcion), 1);
+    EXPECT_EQ(descripcion, QStringLiteral("No hay cotización del dólar para el día 05/03/2024"));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(BalanceDolares);
