@@ -266,21 +266,21 @@ ERP_REGISTRAR {
                          Palabras::SiNo(QStringLiteral("¿Solo los transitorios?")), Palabras::SiNo(QStringLiteral("¿Sin los transitorios?")),
                          Palabras::Texto(QStringLiteral("Rubro (código de la cuenta que imputa; en blanco, todos)"))},
                         [](const Palabras::Respuestas& r) {
-                            clsContabilidad().GetBalanceFabricaPrducto(r.Fecha(0), int(r.Entero(1)), r.SiNo(2), r.SiNo(3), r.SiNo(4), r.Texto(5));
+                            clsContabilidad().GetBalanceFabricaPrducto(r.Fecha(0), r.EnteroInt(1), r.SiNo(2), r.SiNo(3), r.SiNo(4), r.Texto(5));
                         });
     Palabras::Registrar(QStringLiteral("GETBALANCEFABRICA"), item,
                         {hasta, unidad, Palabras::SiNo(QStringLiteral("¿Ventas?")), Palabras::SiNo(QStringLiteral("¿Compras?"))},
-                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceFabrica(r.Fecha(0), int(r.Entero(1)), r.SiNo(2), r.SiNo(3)); });
+                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceFabrica(r.Fecha(0), r.EnteroInt(1), r.SiNo(2), r.SiNo(3)); });
     Palabras::Registrar(QStringLiteral("GETBALANCEFABRICALOCALIZACIONGENERAL"), item,
                         {hasta, unidad, Palabras::SiNo(QStringLiteral("¿Según IVA?")), Palabras::SiNo(QStringLiteral("¿Según mercado?")),
                          Palabras::SiNo(QStringLiteral("¿Según fijo/variable?")), Palabras::SiNo(QStringLiteral("¿Compras? (No: ventas)"))},
                         [](const Palabras::Respuestas& r) {
-                            clsContabilidad().GetBalanceFabricaLocalizacionGeneral(r.Fecha(0), int(r.Entero(1)), r.SiNo(2), r.SiNo(3), r.SiNo(4),
+                            clsContabilidad().GetBalanceFabricaLocalizacionGeneral(r.Fecha(0), r.EnteroInt(1), r.SiNo(2), r.SiNo(3), r.SiNo(4),
                                                                                     r.SiNo(5));
                         });
     Palabras::Registrar(QStringLiteral("GETBALANCEFABRICALOCALIZACION"), item, {hasta, unidad},
-                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceFabricaLocalizacion(r.Fecha(0), int(r.Entero(1)), false); });
+                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceFabricaLocalizacion(r.Fecha(0), r.EnteroInt(1), false); });
     Palabras::Registrar(QStringLiteral("GETBALANCEINGEGRPRODUCTO"), item,
                         {hasta, unidad, Palabras::SiNo(QStringLiteral("¿Agrupa por producto?"))},
-                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceIngEgrProducto(r.Fecha(0), int(r.Entero(1)), r.SiNo(2)); });
+                        [](const Palabras::Respuestas& r) { clsContabilidad().GetBalanceIngEgrProducto(r.Fecha(0), r.EnteroInt(1), r.SiNo(2)); });
 }

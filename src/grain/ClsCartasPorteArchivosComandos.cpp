@@ -28,7 +28,7 @@ ERP_REGISTRAR {
               {Texto(QStringLiteral("Clase de formulario")), Entero(QStringLiteral("Punto de emisión")), Entero(QStringLiteral("Desde el número")),
                Entero(QStringLiteral("Hasta el número")), Entero(QStringLiteral("Motivo")), archivo},
               [](const Respuestas& r) {
-                  ClsCartasPorte().GetVencidos(r.Texto(0), r.Entero(1), r.Entero(2), r.Entero(3), int(r.Entero(4)), r.Archivo(5));
+                  ClsCartasPorte().GetVencidos(r.Texto(0), r.Entero(1), r.Entero(2), r.Entero(3), r.EnteroInt(4), r.Archivo(5));
               });
     Registrar(QStringLiteral("GETRESUMENGREMIO"), item, {desde, hasta},
               [](const Respuestas& r) { ClsCartasPorte().GetResumenGremio(r.Fecha(0), r.Fecha(1)); });

@@ -62,14 +62,14 @@ ERP_REGISTRAR {
                Entero(QStringLiteral("Camión (id, 0 = todos)"))},
               [](const Respuestas& r) {
                   ClsCartasPorte().GetPesadas(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("transportista")),
-                                              int(r.Entero(3)), r.Entero(4));
+                                              r.EnteroInt(3), r.Entero(4));
               });
     Registrar(QStringLiteral("GETRESUMENENTREGADOR"), item,
               {desde, hasta, Entero(QStringLiteral("Cuenta del entregador (0 = todos)")), cereal,
                Entero(QStringLiteral("Cuenta del corredor (0 = todos)"))},
               [](const Respuestas& r) {
                   ClsCartasPorte().GetResumenEntregador(r.Fecha(0), r.Fecha(1),
-                                                        basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("entregador")), int(r.Entero(3)),
+                                                        basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("entregador")), r.EnteroInt(3),
                                                         basCartasPorte::ParteDeCuenta(r.Entero(4), QStringLiteral("corredor")));
               });
     Registrar(QStringLiteral("GETRESUMENTRANSFERENCIASIMP"), item,
@@ -104,28 +104,28 @@ ERP_REGISTRAR {
            << SiNo(QStringLiteral("¿Por la fecha de descarga?"));
     Registrar(QStringLiteral("GETLIBROMOVIMIENTOS"), item, cartas, [](const Respuestas& r) {
         Importe saldo = r.Numero(3);
-        int renglon = int(r.Entero(5));
-        ClsCartasPorte().GetLibroMovimientos(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
+        int renglon = r.EnteroInt(5);
+        ClsCartasPorte().GetLibroMovimientos(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
                                              NombreEspecieCmd(r.Entero(2)), r.Texto(8), r.SiNo(9), r.Entero(10), r.SiNo(11));
     });
     QList<Argumento> empresas = cartas;
     for (int i = 1; i <= 4; ++i) empresas << Texto(QStringLiteral("Base de la empresa %1 (vacío = ninguna)").arg(i));
     Registrar(QStringLiteral("GETLIBROMOVIMIENTOSEMPRESAS"), item, empresas, [](const Respuestas& r) {
         Importe saldo = r.Numero(3);
-        int renglon = int(r.Entero(5));
+        int renglon = r.EnteroInt(5);
         QStringList bases;
         for (int i = 12; i < 16; ++i)
             if (!r.Texto(i).trimmed().isEmpty()) bases << r.Texto(i).trimmed();
         const int cantidad = int(bases.size());
         while (bases.size() < 4) bases << QString();
-        ClsCartasPorte().GetLibroMovimientosEmpresas(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6),
+        ClsCartasPorte().GetLibroMovimientosEmpresas(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), saldo, r.SiNo(4), renglon, r.SiNo(6),
                                                      r.Numero(7), NombreEspecieCmd(r.Entero(2)), r.Texto(8), r.SiNo(9), r.Entero(10),
                                                      r.SiNo(11), bases[0], bases[1], bases[2], bases[3], cantidad);
     });
     Registrar(QStringLiteral("GETLIBROMOVIMIENTOSDBF"), item, libro, [](const Respuestas& r) {
         Importe saldo = r.Numero(3);
-        int renglon = int(r.Entero(5));
-        ClsCartasPorte().GetLibroMovimientosDbf(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
+        int renglon = r.EnteroInt(5);
+        ClsCartasPorte().GetLibroMovimientosDbf(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
                                                 NombreEspecieCmd(r.Entero(2)), r.Texto(8));
     });
     Registrar(QStringLiteral("EXPORTARSALIDASDBF"), item, {desde, hasta},

@@ -61,7 +61,7 @@ ERP_REGISTRAR {
               });
     Registrar(QStringLiteral("GETTIQUEPESAJE"), item, {punto, numero, Entero(QStringLiteral("Balanza (su id)"))}, [](const Respuestas& r) {
         const qint64 id = CartaImpresosCmd(r.Entero(0), r.Entero(1));
-        if (id != 0) ClsCartasPorte().GetTiquePesaje(id, int(r.Entero(2)));
+        if (id != 0) ClsCartasPorte().GetTiquePesaje(id, r.EnteroInt(2));
     });
 
     // Los resúmenes: los filtros en el orden de sus argumentos.
@@ -89,8 +89,8 @@ ERP_REGISTRAR {
        << SiNo(QStringLiteral("¿Con las mermas?")) << SiNo(QStringLiteral("¿De exportación?"));
     Registrar(QStringLiteral("GETRESUMENCP"), item, cp, [](const Respuestas& r) {
         ClsCartasPorte().GetResumenCP(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "productor o comprador"),
-                                      basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.SiNo(6), r.Texto(7),
-                                      r.Texto(8), int(r.Entero(9)), r.Entero(10), r.Entero(11), r.SiNo(12), r.SiNo(13), r.SiNo(14), r.SiNo(15),
+                                      basCartasPorte::ContratoDeNumero(r.Texto(3)), r.EnteroInt(4), r.EnteroInt(5), r.SiNo(6), r.Texto(7),
+                                      r.Texto(8), r.EnteroInt(9), r.Entero(10), r.Entero(11), r.SiNo(12), r.SiNo(13), r.SiNo(14), r.SiNo(15),
                                       r.SiNo(16), ParteImpresosCmd(r, 17, "corredor"), ParteImpresosCmd(r, 18, "intermediario"),
                                       ParteImpresosCmd(r, 19, "intermediario"), r.Entero(20), r.SiNo(21), r.SiNo(22));
     });
@@ -99,8 +99,8 @@ ERP_REGISTRAR {
     completo << partes;
     Registrar(QStringLiteral("GETRESUMENCPCOMPLETO"), item, completo, [](const Respuestas& r) {
         ClsCartasPorte().GetResumenCPCompleto(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "productor o comprador"),
-                                              basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.SiNo(6),
-                                              r.Texto(7), r.Texto(8), int(r.Entero(9)), r.Entero(10), r.Entero(11), r.SiNo(12), r.SiNo(13),
+                                              basCartasPorte::ContratoDeNumero(r.Texto(3)), r.EnteroInt(4), r.EnteroInt(5), r.SiNo(6),
+                                              r.Texto(7), r.Texto(8), r.EnteroInt(9), r.Entero(10), r.Entero(11), r.SiNo(12), r.SiNo(13),
                                               r.SiNo(14), r.SiNo(15), ParteImpresosCmd(r, 16, "corredor"),
                                               ParteImpresosCmd(r, 17, "intermediario"), ParteImpresosCmd(r, 18, "intermediario"), r.Entero(19));
     });
@@ -108,24 +108,24 @@ ERP_REGISTRAR {
               {desde, hasta, Entero(QStringLiteral("Cuenta del productor (0 = todos)")), cereal,
                Entero(QStringLiteral("Certificado: 1 = sin, 2 = con, 0 = todas"))},
               [](const Respuestas& r) {
-                  ClsCartasPorte().GetResumenProductor(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "productor"), int(r.Entero(3)),
-                                                       int(r.Entero(4)));
+                  ClsCartasPorte().GetResumenProductor(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "productor"), r.EnteroInt(3),
+                                                       r.EnteroInt(4));
               });
     Registrar(QStringLiteral("GETRESUMENTRANSPORTE"), item,
               {desde, hasta, Entero(QStringLiteral("Cuenta del transportista (0 = todos)")), cereal,
                Entero(QStringLiteral("Camión (id, 0 = todos)")), SiNo(QStringLiteral("¿Ranking?")),
                Entero(QStringLiteral("Clases: 1 = entradas, 2 = salidas, 0 = todas"))},
               [](const Respuestas& r) {
-                  ClsCartasPorte().GetResumenTranporte(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "transportista"), int(r.Entero(3)),
-                                                       r.Entero(4), r.SiNo(5), int(r.Entero(6)));
+                  ClsCartasPorte().GetResumenTranporte(r.Fecha(0), r.Fecha(1), ParteImpresosCmd(r, 2, "transportista"), r.EnteroInt(3),
+                                                       r.Entero(4), r.SiNo(5), r.EnteroInt(6));
               });
     Registrar(QStringLiteral("GETRESUMENUNIDADALMACENAJE"), item,
               {desde, hasta, cereal, Entero(QStringLiteral("Planta (id, 0 = todas)")), Entero(QStringLiteral("Unidad (id, 0 = todas)"))},
               [](const Respuestas& r) {
-                  ClsCartasPorte().GetResumenUnidadAlmacenaje(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.Entero(3), r.Entero(4));
+                  ClsCartasPorte().GetResumenUnidadAlmacenaje(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), r.Entero(3), r.Entero(4));
               });
     Registrar(QStringLiteral("GETRESUMENPALEO"), item, {desde, hasta, cereal},
-              [](const Respuestas& r) { ClsCartasPorte().GetResumenPaleo(r.Fecha(0), r.Fecha(1), int(r.Entero(2))); });
+              [](const Respuestas& r) { ClsCartasPorte().GetResumenPaleo(r.Fecha(0), r.Fecha(1), r.EnteroInt(2)); });
 
     Registrar(QStringLiteral("WSCTG"), item, {}, [](const Respuestas&) {
         std::unique_ptr<CartaPorteWeb::Componente> componente = CartaPorteWeb::Crear();

@@ -31,7 +31,7 @@ ERP_REGISTRAR {
     Registrar(QStringLiteral("GETPOSICIONCEREALES"), item,
               {Entero(QStringLiteral("Especie")), cosecha, Fecha(QStringLiteral("Fecha del saldo inicial")),
                Fecha(QStringLiteral("Posición al"))},
-              [](const Respuestas& r) { clsCtaCteKg().GetPosicionCereales(int(r.Entero(0)), r.Texto(1), r.Fecha(2), r.Fecha(3)); });
+              [](const Respuestas& r) { clsCtaCteKg().GetPosicionCereales(r.EnteroInt(0), r.Texto(1), r.Fecha(2), r.Fecha(3)); });
     Registrar(QStringLiteral("GETSALDOKG"), item,
               {hasta, comprador, cereal, contrato, SiNo(QStringLiteral("¿Agrupado por comprador y cereal (sin el corredor)?")), cosecha},
               [](const Respuestas& r) {
@@ -46,8 +46,8 @@ ERP_REGISTRAR {
               [](const Respuestas& r) {
                   clsCtaCteKg().GetSaldoContratos(basCartasPorte::ContratoDeNumero(r.Texto(0)),
                                                   basCartasPorte::ParteDeCuenta(r.Entero(1), QStringLiteral("corredor")), r.Fecha(2),
-                                                  int(r.Entero(3)), int(r.Entero(4)), r.Texto(5),
+                                                  r.EnteroInt(3), r.EnteroInt(4), r.Texto(5),
                                                   basCartasPorte::ParteDeCuenta(r.Entero(6), QStringLiteral("comprador")), r.Texto(7), r.SiNo(8),
-                                                  int(r.Entero(9)), MercaderiaSaldosKg(r.Entero(9)));
+                                                  r.EnteroInt(9), MercaderiaSaldosKg(r.Entero(9)));
               });
 }

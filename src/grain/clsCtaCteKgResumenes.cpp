@@ -438,14 +438,14 @@ ERP_REGISTRAR {
               [](const Respuestas& r) {
                   clsCtaCteKg().GetResumenKg(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
                                              basCartasPorte::ContratoDeNumero(r.Texto(3)), basCartasPorte::ParteDeCuenta(r.Entero(4), QStringLiteral("corredor")),
-                                             int(r.Entero(5)), r.Texto(6), r.SiNo(7), r.SiNo(8), r.SiNo(9), r.SiNo(10), r.SiNo(11));
+                                             r.EnteroInt(5), r.Texto(6), r.SiNo(7), r.SiNo(8), r.SiNo(9), r.SiNo(10), r.SiNo(11));
               });
     Registrar(QStringLiteral("GETRESUMENKGSELECCION"), item,
               {desde, hasta, comprador, contrato, cereal, Entero(QStringLiteral("Clase de movimiento (1 remito, 2 venta, 0 = todas)")),
                SiNo(QStringLiteral("¿Detallado?")), corredor, cosecha},
               [](const Respuestas& r) {
                   clsCtaCteKg().GetResumenKgSeleccion(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
-                                                      basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.SiNo(6),
+                                                      basCartasPorte::ContratoDeNumero(r.Texto(3)), r.EnteroInt(4), r.EnteroInt(5), r.SiNo(6),
                                                       basCartasPorte::ParteDeCuenta(r.Entero(7), QStringLiteral("corredor")), r.Texto(8));
               });
     Registrar(QStringLiteral("GETRESUMENCOMPROBANTES"), item,
@@ -454,7 +454,7 @@ ERP_REGISTRAR {
                SiNo(QStringLiteral("¿Por fecha de la fijación?"))},
               [](const Respuestas& r) {
                   clsCtaCteKg().GetResumenComprobantes(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
-                                                       basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.Texto(6),
+                                                       basCartasPorte::ContratoDeNumero(r.Texto(3)), r.EnteroInt(4), r.EnteroInt(5), r.Texto(6),
                                                        r.SiNo(7), r.SiNo(8));
               });
 }

@@ -40,21 +40,21 @@ ERP_REGISTRAR {
               {desde, hasta, productor, especies, cosecha, SiNo(QStringLiteral("¿Con los saldos de certificados?")),
                SiNo(QStringLiteral("¿Solo el resumen?"))},
               [](const Respuestas& r) {
-                  clsCtaCteProductor().GetFichaProductorTodos(r.Fecha(0), r.Fecha(1), ProductorComando(r.Entero(2)), int(r.Entero(3)),
+                  clsCtaCteProductor().GetFichaProductorTodos(r.Fecha(0), r.Fecha(1), ProductorComando(r.Entero(2)), r.EnteroInt(3),
                                                               r.Texto(4), r.SiNo(5), r.SiNo(6));
               });
     Registrar(QStringLiteral("GETFICHAPRODUCTOR"), item, {desde, hasta, productor, especie, cosecha}, [](const Respuestas& r) {
-        clsCtaCteProductor().GetFichaProductor(r.Fecha(0), r.Fecha(1), ProductorComando(r.Entero(2)), int(r.Entero(3)), r.Texto(4));
+        clsCtaCteProductor().GetFichaProductor(r.Fecha(0), r.Fecha(1), ProductorComando(r.Entero(2)), r.EnteroInt(3), r.Texto(4));
     });
     Registrar(QStringLiteral("GETFICHATRANSFERENCIAS"), item, {desde, hasta, productor, subCuenta, especie, cosecha}, [](const Respuestas& r) {
         const qint64 p = ProductorComando(r.Entero(2));
-        clsCtaCteProductor().GetFichaTransferencias(r.Fecha(0), r.Fecha(1), p, SubCuentaComando(p, r.Entero(3)), int(r.Entero(4)), r.Texto(5));
+        clsCtaCteProductor().GetFichaTransferencias(r.Fecha(0), r.Fecha(1), p, SubCuentaComando(p, r.Entero(3)), r.EnteroInt(4), r.Texto(5));
     });
     Registrar(QStringLiteral("GETSALDOTRANSFERENCIAS"), item, {hasta, especies, cosecha}, [](const Respuestas& r) {
-        clsCtaCteProductor().GetSaldoTransferencias(r.Fecha(0), 0, int(r.Entero(1)), r.Texto(2));
+        clsCtaCteProductor().GetSaldoTransferencias(r.Fecha(0), 0, r.EnteroInt(1), r.Texto(2));
     });
     Registrar(QStringLiteral("GETCONCILIACIONCEREAL"), item, {desde, hasta, especies, cosecha, cuenta1, cuenta2}, [](const Respuestas& r) {
-        clsCtaCteProductor().GetConciliacionCereal(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.Texto(3), r.Entero(4), r.Entero(5));
+        clsCtaCteProductor().GetConciliacionCereal(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), r.Texto(3), r.Entero(4), r.Entero(5));
     });
     Registrar(QStringLiteral("GETCONCILIACIONCEREALTODOS"), item,
               {desde, hasta, Entero(QStringLiteral("Desde la cuenta (0 = todas)")), Entero(QStringLiteral("Hasta la cuenta (0 = todas)"))},
@@ -62,7 +62,7 @@ ERP_REGISTRAR {
                   clsCtaCteProductor().GetConciliacionCerealTodos(r.Fecha(0), r.Fecha(1), 0, QString(), r.Entero(2), r.Entero(3));
               });
     Registrar(QStringLiteral("GETSALDOPRODUCTOR"), item, {hasta, especies, cosecha}, [](const Respuestas& r) {
-        clsCtaCteProductor().GetSaldoProductor(r.Fecha(0), 0, int(r.Entero(1)), r.Texto(2), nullptr, false);
+        clsCtaCteProductor().GetSaldoProductor(r.Fecha(0), 0, r.EnteroInt(1), r.Texto(2), nullptr, false);
     });
     Registrar(QStringLiteral("GETREQUERIMIENTO"), item, {Fecha(QStringLiteral("Saldos al"))},
               [](const Respuestas& r) { clsCtaCteProductor().GetRequerimiento(r.Fecha(0)); });

@@ -570,7 +570,7 @@ ERP_REGISTRAR {
                          Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
                          Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().AnularComprobante(r.Texto(0), r.Texto(1), int(r.Entero(2)), r.Entero(3), r.Fecha(4));
+                            clsFacturador().AnularComprobante(r.Texto(0), r.Texto(1), r.EnteroInt(2), r.Entero(3), r.Fecha(4));
                         },
                         {QStringLiteral("ADVERTENCIA. Por su configuración no correspondería anular el comprobante. (si su configuración "
                                         "no lo permite)"),

@@ -414,7 +414,7 @@ ERP_REGISTRAR {
                         {Palabras::Fecha(QStringLiteral("Comprobantes emitidos desde")), Palabras::Entero(QStringLiteral("Sección"))},
                         [conCostos](const Palabras::Respuestas& r) {
                             if (!conCostos()) return;
-                            clsFacturador().GeneraContaCostos(r.Fecha(0), int(r.Entero(1)));
+                            clsFacturador().GeneraContaCostos(r.Fecha(0), r.EnteroInt(1));
                             Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }

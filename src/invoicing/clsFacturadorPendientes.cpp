@@ -442,7 +442,7 @@ ERP_REGISTRAR {
                         {f("Desde"), f("Hasta"), e("Listado (1 remitados, 2 reservas, 3 notas de crédito, 4 pedidos, 5 órdenes de compra)")},
                         [](const Palabras::Respuestas& r) {
                             // Los listados 1 a 5 son las clases de pendientes de los mismos números.
-                            const int o = int(r.Entero(2));
+                            const int o = r.EnteroInt(2);
                             clsFacturador().Imprimir_Resumen_Pendiente(
                                 ConsultaPalabraPendientes(ClaseListadoPendientes(o >= 1 && o <= 5 ? o : 1), r.Fecha(0), r.Fecha(1), true),
                                 Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(o));
@@ -451,7 +451,7 @@ ERP_REGISTRAR {
                         {f("Desde"), f("Hasta"), e("Listado (1 a 4 y 9 ventas, 5 a 8 compras)"),
                          Palabras::SiNo(QStringLiteral("¿A precio actual?"))},
                         [](const Palabras::Respuestas& r) {
-                            const int o = int(r.Entero(2));
+                            const int o = r.EnteroInt(2);
                             clsFacturador().Imprimir_Pendiendientes(ConsultaPalabraPendientes(ClaseListadoPendientes(o), r.Fecha(0), r.Fecha(1), false),
                                                                     Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(o), r.SiNo(3));
                         },

@@ -465,7 +465,7 @@ ERP_REGISTRAR {
             if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
             clsVentasImpresion().ConsultaComprobantes(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3), r.Texto(4),
                                                       clsFacturador::ArticuloPorCodigo(r.Entero(5)), clsFacturador::ClientePorCuenta(r.Entero(6)),
-                                                      r.SiNo(7), r.Entero(8), r.Entero(9), r.Entero(10), false, int(r.Entero(11)), r.SiNo(12),
+                                                      r.SiNo(7), r.Entero(8), r.Entero(9), r.Entero(10), false, r.EnteroInt(11), r.SiNo(12),
                                                       r.Entero(13));
         });
     Palabras::Registrar(QStringLiteral("GETSALIDAPRODUCTOS"), item,

@@ -683,7 +683,7 @@ ERP_REGISTRAR {
                         [](const Palabras::Respuestas& r) {
                             if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
                             clsVentasImpresion().RanquingVentas(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3), r.Entero(4), r.Entero(5),
-                                                                r.Entero(6), 0, r.Texto(7), static_cast<int>(r.Entero(8)));
+                                                                r.Entero(6), 0, r.Texto(7), r.EnteroInt(8));
                         });
     Palabras::Registrar(QStringLiteral("RANQUINGVENTASPRODUCTO"), item,
                         ranquin(QStringLiteral("Zona o sección (0 = todas)"))
@@ -691,7 +691,7 @@ ERP_REGISTRAR {
                         [](const Palabras::Respuestas& r) {
                             if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
                             clsVentasImpresion().RanquingVentasProducto(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3), r.Entero(4), r.Entero(5),
-                                                                        r.Entero(6), 0, r.Texto(7), static_cast<int>(r.Entero(8)));
+                                                                        r.Entero(6), 0, r.Texto(7), r.EnteroInt(8));
                         });
     Palabras::Registrar(QStringLiteral("RESUMENESTADISTICAZONAS"), item,
                         periodo() << Palabras::Entero(QStringLiteral("Número de la línea de artículos (0 = todas)")),

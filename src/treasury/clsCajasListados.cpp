@@ -420,11 +420,11 @@ ERP_REGISTRAR {
     const QList<Palabras::Argumento> pagos{desde, hasta, Palabras::Entero(QStringLiteral("Categoría (999 = todas)")),
                                            Palabras::SiNo(QStringLiteral("¿Incluye cobranzas?")), Palabras::SiNo(QStringLiteral("¿Incluye pagos?"))};
     Palabras::Registrar(QStringLiteral("LISTADO_PAGOS_COBRANZAS"), item, pagos, [avisar](const Palabras::Respuestas& r) {
-        avisar(clsCajas().getListadoPagoyCobranzas(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4)));
+        avisar(clsCajas().getListadoPagoyCobranzas(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), r.SiNo(3), r.SiNo(4)));
     });
     Palabras::Registrar(QStringLiteral("DETALLE_PAGOS_COBRANZAS"), item, pagos + QList<Palabras::Argumento>{Palabras::Entero(QStringLiteral("Cliente (0 = todos)"))},
                         [avisar](const Palabras::Respuestas& r) {
-                            avisar(clsCajas().getListadoPagoyCobranzasDetalle(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4),
+                            avisar(clsCajas().getListadoPagoyCobranzasDetalle(r.Fecha(0), r.Fecha(1), r.EnteroInt(2), r.SiNo(3), r.SiNo(4),
                                                                               r.Entero(5)));
                         });
     Palabras::Registrar(QStringLiteral("ARQUEO_CAJA"), item, {Palabras::Fecha(QStringLiteral("Fecha del arqueo"))},

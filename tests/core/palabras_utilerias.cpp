@@ -464,3 +464,24 @@ TEST(PalabrasRegistradas, UnaPreguntaConCondicionOConPartesQueCambianSeReconoceA
 ERP_INSTANCIAR_MOTORES(PalabrasCaja);
 
 } // namespace
+
+namespace {
+
+// Una respuesta entera que el miembro recibe como int no da vuelta: la que no cabe es un error de
+// negocio con el número y los límites (antes 4294967297 llegaba como 1), la que cabe llega igual.
+TEST(PalabrasRespuestas, UnEnteroQueNoCabeEnUnIntNoLlegaComoOtroNumero) {
+    const Palabras::Respuestas r(QVariantList{qint64(4294967297LL), qint64(-2147483649LL), qint64(2147483647), qint64(-2147483648LL)});
+    for (int i : {0, 1}) {
+        try {
+            (void)r.EnteroInt(i);
+            ADD_FAILURE() << "la respuesta " << i << " no debía caber";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, Err::Negocio);
+            EXPECT_TRUE(e.Description.startsWith(QStringLiteral("El número \"%1\" no está entre").arg(r.Entero(i)))) << e.Description.toStdString();
+        }
+    }
+    EXPECT_EQ(r.EnteroInt(2), 2147483647);
+    EXPECT_EQ(r.EnteroInt(3), -2147483647 - 1);
+}
+
+} // namespace

@@ -1,4 +1,7 @@
 #include "core/principal/Palabras.h"
+#include "core/base/EntradaEntera.h"
+#include "core/base/ErrorErp.h"
+#include <limits>
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -129,6 +132,15 @@ Argumento Texto(const QString& pregunta) { return Nuevo(Tipo::Texto, pregunta); 
 Argumento SiNo(const QString& pregunta) { return Nuevo(Tipo::SiNo, pregunta); }
 Argumento Archivo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::Archivo, pregunta, filtro); }
 Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::ArchivoNuevo, pregunta, filtro); }
+
+int Respuestas::EnteroInt(int i) const {
+    const qint64 n = Entero(i);
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw ErrorErp::Negocio(QStringLiteral("El número \"%1\" %2")
+                                    .arg(n)
+                                    .arg(Dialogos::FueraDeLimites(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    return int(n);
+}
 
 QStringList Palabra::ListaPreguntas() const {
     QStringList l;

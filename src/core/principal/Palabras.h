@@ -75,6 +75,9 @@ public:
     QDate Fecha(int i) const { return valores_.value(i).toDate(); }
     ::Importe Numero(int i) const { return ::Importe::Desde(valores_.value(i)); }
     qint64 Entero(int i) const { return valores_.value(i).toLongLong(); }
+    /// La respuesta entera que el miembro recibe como int: una que no cabe es un error de negocio
+    /// ("El número \"4294967297\" no está entre ...") y la palabra no corre, nunca con otro número.
+    int EnteroInt(int i) const;
     QString Texto(int i) const { return valores_.value(i).toString(); }
     bool SiNo(int i) const { return valores_.value(i).toBool(); }
     QString Archivo(int i) const { return valores_.value(i).toString(); }
