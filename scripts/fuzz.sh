@@ -50,19 +50,7 @@ for d in "$@"; do
 done
 
 # Lo que hace falta: lo del programa y clang con el runtime de los sanitizadores y de libFuzzer.
-bash scripts/install-deps.sh
-faltan=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
-done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 BUILD=build-fuzz
 export CCACHE_BASEDIR="$RAIZ" CCACHE_NOHASHDIR=1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the program, its tests and its benchmarks need.
-# Idempotent: when everything is already there it only asks dpkg and returns.
+# Idempotent: when everything is already there it only asks dpkg and returns. Packages given as
+# arguments are installed too (scripts/fuzz.sh asks for clang and its sanitizer runtime).
 set -euo pipefail
 
 PAQUETES=(
@@ -15,6 +16,7 @@ PAQUETES=(
   fonts-dejavu-core qt6-translations-l10n
   poppler-utils zbar-tools
   xvfb xauth
+  "$@"
 )
 
 # Valores por omisión de la instalación (claves y servidores que no van en el código).
