@@ -574,3 +574,57 @@ TEST_F(MotorPaginas, UnaSumaPorClaseDaUnTotalPorCadaClaseYNuncaUnoQueLasJunte) {
     EXPECT_EQ(renglones(doc).filter(QRegularExpression(QStringLiteral("^(Total\\|)?(MAIZ|SOJA)\\|[0-9,]+(\\|[0-9.,]+)?$"))),
               esperado.filter(QRegularExpression(QStringLiteral("^(Total\\|)?(MAIZ|SOJA)\\|[0-9,]+(\\|[0-9.,]+)?$"))));
 }
+
+// Los listados de ventas que suman kilos (o unidades, en el remito interno) de artículos distintos, o
+// de especies en la salida por cuenta de ventas: cada pie lleva los de cada artículo, nunca los de
+// todos juntos.
+TEST_F(MotorPaginas, LosPiesDeLosListadosDeArticulosDanLosKilosDeCadaArticulo) {
+    struct Caso {
+        const char* diseno;
+        QStringList grupos;  // columnas de los grupos del diseño (un solo valor en todas las filas)
+        QString clase;       // la columna del artículo
+        QStringList kilos;   // las columnas de kilos que el diseño suma, en un mismo renglón del pie
+        int pies;            // los pies que suman: los de grupo y el del reporte
+    };
+    const std::vector<Caso> casos{
+        // 418 agrupa por el artículo: su pie de grupo ya es de uno solo.
+        {"418", {}, QStringLiteral("Codigo"), {QStringLiteral("Kilos")}, 2},
+        {"422", {QStringLiteral("Linea")}, QStringLiteral("Codigo"), {QStringLiteral("Kilos"), QStringLiteral("KilosNC")}, 2},
+        {"423", {}, QStringLiteral("Codigo"), {QStringLiteral("Kilos")}, 1},
+        {"438", {QStringLiteral("CodLinea")}, QStringLiteral("CodArt"), {QStringLiteral("Kilos1"), QStringLiteral("Kilos3")}, 2},
+        {"519", {QStringLiteral("numero_c")}, QStringLiteral("codart_d"), {QStringLiteral("cantid_d")}, 1},
+        {"510", {QStringLiteral("Comprobante")}, QStringLiteral("Codigo"), {QStringLiteral("Kilos")}, 2},
+        {"760", {QStringLiteral("Linea"), QStringLiteral("Rubro")}, QStringLiteral("Codigo"), {QStringLiteral("Kilos")}, 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.diseno);
+        QStringList columnas = caso.grupos;
+        columnas << caso.clase << QStringLiteral("Articulo");
+        for (const QString& k : caso.kilos) columnas << k + QStringLiteral(":N");
+        // El artículo A1 en dos renglones de 1,000 y 234 kg; el B2 en dos de 2,000 y 3,000.
+        const auto fila = [&](const char* codigo, const char* articulo, int kilos) {
+            QVariantList f;
+            for (int i = 0; i < caso.grupos.size(); ++i) f << QStringLiteral("G");
+            f << QString::fromLatin1(codigo) << QString::fromLatin1(articulo);
+            for (int i = 0; i < caso.kilos.size(); ++i) f << QVariant::fromValue(Importe(kilos));
+            return f;
+        };
+        rptReporte r;
+        r.LoadLayout(QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(QString::fromLatin1(caso.diseno)));
+        r.ArchivoReporte = QStringLiteral("KilosPorArticulo") + QString::fromLatin1(caso.diseno);
+        r.DataSource = Filas(columnas, {fila("A1", "HARINA", 1000), fila("A1", "HARINA", 234), fila("B2", "SEMILLA", 2000),
+                                        fila("B2", "SEMILLA", 3000)});
+        const DocumentoPaginas& doc = r.Run();
+        QStringList renglones;
+        for (int i = 0; i < doc.Cantidad(); ++i) renglones << doc.TextoPagina(i).split(QLatin1Char('\n'));
+        // Ningún renglón lleva los kilos de los dos artículos juntos.
+        for (const QString& t : renglones) EXPECT_FALSE(t.contains(QStringLiteral("6,234"))) << t.toStdString();
+        // Cada pie da los de cada artículo, en un renglón que lo nombra.
+        const QStringList deA = renglones.filter(QRegularExpression(QStringLiteral("(^|;)1,234(\\.00)?(;|$)")));
+        const QStringList deB = renglones.filter(QRegularExpression(QStringLiteral("(^|;)5,000(\\.00)?(;|$)")));
+        EXPECT_EQ(deA.size(), caso.pies) << renglones.join('\n').toStdString();
+        EXPECT_EQ(deB.size(), caso.pies) << renglones.join('\n').toStdString();
+        for (const QString& t : deA) EXPECT_TRUE(t.contains(QStringLiteral("A1"))) << t.toStdString();
+        for (const QString& t : deB) EXPECT_TRUE(t.contains(QStringLiteral("B2"))) << t.toStdString();
+    }
+}

@@ -76,7 +76,7 @@ Lista Diseno519() {
         "Remito interno de un comprobante de facturación (clsVentasImpresion.ImprimirRemitoInterno): el número de control "
         "(lblnumero, \"Control: 0033 - 00001234\", lo da quien imprime), la fecha de emisión y el cliente con su cuenta, su "
         "dirección, su localidad, su CUIT y su condición de IVA; un renglón por artículo con el código, el nombre, la "
-        "cantidad y los kilos (marca1_d), con el total de la cantidad. En el encabezado la empresa.");
+        "cantidad y los kilos (marca1_d), con el total de la cantidad de cada artículo. En el encabezado la empresa.");
     l.grupos = {{QStringLiteral("numero_c"),
                  {{QString(), QStringLiteral("lblnumero"), QString(), 2600},
                   {QStringLiteral("Fecha:"), QStringLiteral("fldfecemi_c"), QStringLiteral("fecemi_c"), 1000, Fecha},
@@ -91,7 +91,7 @@ Lista Diseno519() {
                  QString()}};
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("codart_d"), 1000},
                   {QStringLiteral("Artículo"), QStringLiteral("nombre_art"), 4200},
-                  {QStringLiteral("Cantidad"), QStringLiteral("cantid_d"), 1400, Cantidad, Der, PieColumna::Total},
+                  {QStringLiteral("Cantidad"), QStringLiteral("cantid_d"), 1400, Cantidad, Der, PieColumna::Total, QString(), QStringLiteral("codart_d")},
                   {QStringLiteral("Kilos"), QStringLiteral("marca1_d"), 1400, QString(), Der}};
     return l;
 }

@@ -61,10 +61,12 @@ Lista Diseno760() {
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("Codigo"), 700, QString(), DerConsultas},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 2500},
                   {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 2500},
-                  // Las unidades de cada artículo: los pies no juntan artículos distintos.
+                  // Las unidades y los kilos de cada artículo (o especie, en las liquidaciones de granos): los
+                  // pies no juntan cosas distintas.
                   {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
                    QStringLiteral("Codigo")},
-                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total},
+                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
+                   QStringLiteral("Codigo")},
                   {QStringLiteral("Importe"), QStringLiteral("Importe"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total},
                   {QStringLiteral("Imp. int."), QStringLiteral("Impuesto"), 1000, DecimalesConsultas, DerConsultas, PieColumna::Total},
                   {QStringLiteral("IVA"), QStringLiteral("iva"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total},
@@ -81,7 +83,7 @@ Lista Diseno418() {
         "Los renglones de las facturas de un período (clsVentasImpresion.GetSalidaProductos sin agrupar): por artículo (el "
         "código y el nombre), el número de la factura, el cliente, la forma de pago (1 contado, 2 cuenta corriente), la "
         "cantidad, los kilos, la bonificación, el precio y el importe, con los totales del artículo y del listado (la "
-        "cantidad, de cada artículo). En el "
+        "cantidad y los kilos, de cada artículo). En el "
         "encabezado la empresa, la hoja, la zona y el período (fldzona, flddesde, fldhasta).");
     l.apaisado = true;
     l.hoja = true;
@@ -95,7 +97,8 @@ Lista Diseno418() {
                   {QStringLiteral("Forma"), QStringLiteral("formaa_c"), 600, QString(), DerConsultas},
                   {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
                    QStringLiteral("Codigo")},
-                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total},
+                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
+                   QStringLiteral("Codigo")},
                   {QStringLiteral("Bonif. %"), QStringLiteral("Bonif"), 900, DecimalesConsultas, DerConsultas},
                   {QStringLiteral("Precio"), QStringLiteral("Precio"), 1300, DecimalesConsultas, DerConsultas},
                   {QStringLiteral("Importe"), QStringLiteral("Importe"), 1500, DecimalesConsultas, DerConsultas, PieColumna::Total}};

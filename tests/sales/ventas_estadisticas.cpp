@@ -42,7 +42,8 @@ Lista Diseno422() {
     l.descripcion = QStringLiteral(
         "Estadística de ventas renglón por renglón de las facturas y notas de crédito de los artículos de la sección 2 "
         "(clsVentasImpresion.EstadisticaVentas): por línea de artículos, el artículo, las hormas y los kilos facturados y "
-        "devueltos, lo facturado, lo acreditado y la venta neta, con los totales de la línea, sus notas de valor (NCVs) y el "
+        "devueltos, lo facturado, lo acreditado y la venta neta, con los totales de la línea (los kilos, de cada artículo), sus "
+        "notas de valor (NCVs) y el "
         "total general de la línea. En el encabezado la empresa, la hoja, la fecha, el período (FLDINI1, FLDFIN1), el vendedor (o el "
         "título con todos) y el cliente.");
     l.apaisado = true;
@@ -58,11 +59,12 @@ Lista Diseno422() {
                  QStringLiteral("Totales de la línea")}};
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("Codigo"), 900, QString(), EstDer},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 3000},
-                  // Un renglón por artículo: las hormas (unidades) de artículos distintos no se suman.
+                  // Un renglón por artículo: las hormas (unidades) de artículos distintos no se suman; los kilos,
+                  // por artículo.
                   {QStringLiteral("Hormas"), QStringLiteral("Hormas"), 1000, EstEntero, EstDer},
-                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, EstEntero, EstDer, PieColumna::Total},
+                  {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, EstEntero, EstDer, PieColumna::Total, QString(), QStringLiteral("Codigo")},
                   {QStringLiteral("Hormas NC"), QStringLiteral("HormasNC"), 1000, EstEntero, EstDer},
-                  {QStringLiteral("Kilos NC"), QStringLiteral("KilosNC"), 1100, EstEntero, EstDer, PieColumna::Total},
+                  {QStringLiteral("Kilos NC"), QStringLiteral("KilosNC"), 1100, EstEntero, EstDer, PieColumna::Total, QString(), QStringLiteral("Codigo")},
                   {QStringLiteral("Facturado"), QStringLiteral("TotFac"), 1500, EstDecimales, EstDer, PieColumna::Total},
                   {QStringLiteral("Acreditado"), QStringLiteral("TotNC"), 1500, EstDecimales, EstDer, PieColumna::Total},
                   {QStringLiteral("Venta neta"), QStringLiteral("VtaNeta"), 1500, EstDecimales, EstDer, PieColumna::Total}};
@@ -138,7 +140,7 @@ Lista Lista438() {
         "Resumen de los artículos de la sección 4 de una línea repartidos en las doce zonas de clientes "
         "(clsVentasImpresion.ResumenEstadisticaZonas): por línea, el artículo y, en tres renglones (zonas 1 a 4, 5 a 8 y 9 a "
         "12), las hormas, los kilos, la venta neta (con las notas de valor y sus costos prorrateados) y el precio promedio de "
-        "cada zona, con los totales de la línea y del reporte. En el encabezado la empresa, la hoja, la fecha y el período (fldini1, "
+        "cada zona, con los totales de la línea y del reporte (los kilos, de cada artículo). En el encabezado la empresa, la hoja, la fecha y el período (fldini1, "
         "fldfin1).");
     l.apaisado = true;
     l.hoja = true;
@@ -153,9 +155,10 @@ Lista Lista438() {
     for (int z = 1; z <= 4; ++z) {
         const QString zonas = QStringLiteral(" %1·%2·%3").arg(z).arg(z + 4).arg(z + 8);
         const QString n = QString::number(z);
-        // Las hormas (unidades) de artículos distintos no se suman en los pies.
+        // Las hormas (unidades) de artículos distintos no se suman en los pies; los kilos, por artículo.
         l.columnas.push_back({QStringLiteral("Hormas") + zonas, QStringLiteral("Hormas") + n, 500, EstEntero, EstDer});
-        l.columnas.push_back({QStringLiteral("Kilos") + zonas, QStringLiteral("Kilos") + n, 600, EstEntero, EstDer, PieColumna::Total});
+        l.columnas.push_back(
+            {QStringLiteral("Kilos") + zonas, QStringLiteral("Kilos") + n, 600, EstEntero, EstDer, PieColumna::Total, QString(), QStringLiteral("CodArt")});
         l.columnas.push_back({QStringLiteral("Venta") + zonas, QStringLiteral("VtaNeta") + n, 1000, EstDecimales, EstDer, PieColumna::Total});
         l.columnas.push_back({QStringLiteral("Prom.") + zonas, QStringLiteral("Promedio") + n, 850, EstDecimales, EstDer});
     }
