@@ -305,9 +305,8 @@ TEST_P(ConsultaCheques, UnaFechaQueNoExisteEnElVencimientoSeDiceYNoSeGraba) {
             QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(4, texto->height() / 2));
             if (c.gesto == TodoElegido) QTest::keyClick(vence, Qt::Key_A, Qt::ControlModifier);
         }
-        const QDate antes = vence->date();
         QTest::keyClicks(vence, QString::fromUtf8(c.teclas));
-        EXPECT_EQ(vence->date(), antes) << "nada se toma mientras se escribe";
+        if (*c.aviso) EXPECT_EQ(vence->date(), c.queda) << "una fecha que no existe no se toma mientras se escribe";
         QTest::keyClick(vence, Qt::Key_Tab);
         EXPECT_EQ(dialogos().Textos(), QString::fromUtf8(c.aviso).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.aviso)});
         EXPECT_EQ(vence->date(), c.queda);

@@ -44,33 +44,38 @@ protected:
 };
 
 TEST_F(CuadrosFecha, LoEscritoSeLeeEnteroAlDejarElCuadro) {
+    const QDate tenia(2026, 12, 20);
     const struct {
         const char* teclas;
+        QDate mientras;      // la fecha del cuadro mientras se escribe: solo una entera (con el año entero) que admite
         Qt::Key deja;        // la tecla con que se deja (o se toma) lo escrito
         const char* aviso;   // vacío: se toma
         QDate queda;
     } casos[] = {
-        {"31/02/2026", Qt::Key_Tab, "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. El cuadro sigue con 20/12/2026.",
-         QDate(2026, 12, 20)},
-        {"15/03/2026", Qt::Key_Tab, "", QDate(2026, 3, 15)},
-        {"1/2/26", Qt::Key_Return, "", QDate(2026, 2, 1)},
-        {"29/02/2023", Qt::Key_Return, "La fecha \"29/02/2023\" no existe: febrero de 2023 tiene 28 días. El cuadro sigue con 20/12/2026.",
-         QDate(2026, 12, 20)},
-        {"12/1", Qt::Key_Tab, "La fecha \"12/1\" no es una fecha: se escribe día, mes y año (31/12/2024). El cuadro sigue con 20/12/2026.",
-         QDate(2026, 12, 20)},
-        {"01/01/1899", Qt::Key_Tab,
+        {"31/02/2026", tenia, Qt::Key_Tab, "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. El cuadro sigue con 20/12/2026.",
+         tenia},
+        {"15/03/2026", QDate(2026, 3, 15), Qt::Key_Tab, "", QDate(2026, 3, 15)},
+        {"1/2/26", tenia, Qt::Key_Return, "", QDate(2026, 2, 1)},
+        {"29/02/2023", tenia, Qt::Key_Return,
+         "La fecha \"29/02/2023\" no existe: febrero de 2023 tiene 28 días. El cuadro sigue con 20/12/2026.", tenia},
+        {"12/1", tenia, Qt::Key_Tab, "La fecha \"12/1\" no es una fecha: se escribe día, mes y año (31/12/2024). El cuadro sigue con 20/12/2026.",
+         tenia},
+        {"01/01/1899", tenia, Qt::Key_Tab,
          "La fecha \"01/01/1899\" está fuera de las que admite el cuadro (del 01/01/1900 al 31/12/2099). El cuadro sigue con 20/12/2026.",
-         QDate(2026, 12, 20)},
-        {"10-05-2026", Qt::Key_Return, "", QDate(2026, 5, 10)},
-        {"30/02/2026", Qt::Key_Escape, "", QDate(2026, 12, 20)},   // Escape deja lo escrito
+         tenia},
+        {"10-05-2026", QDate(2026, 5, 10), Qt::Key_Return, "", QDate(2026, 5, 10)},
+        {"30/02/2026", tenia, Qt::Key_Escape, "", tenia},                // Escape deja lo escrito
+        {"15/03/2026", QDate(2026, 3, 15), Qt::Key_Escape, "", tenia},   // también una fecha ya tomada
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
-        fecha->setDate(QDate(2026, 12, 20));
+        fecha->setDate(tenia);
         dialogos().Limpiar();
         EscribirTodo(fecha, QString::fromUtf8(c.teclas));
         EXPECT_EQ(Texto(fecha)->text(), QString::fromUtf8(c.teclas)) << "se ve lo que se escribe";
-        EXPECT_EQ(fecha->date(), QDate(2026, 12, 20)) << "nada se toma mientras se escribe";
+        // Mientras se escribe, el cuadro toma solo una fecha entera que admite (como el de Qt): quien lo
+        // lee sin dejarlo (un menú) ve la escrita; lo que no es una fecha no se toma.
+        EXPECT_EQ(fecha->date(), c.mientras);
         EXPECT_TRUE(CajasFecha::Escribiendo(fecha));
         QTest::keyClick(fecha, c.deja);
         EXPECT_EQ(dialogos().Textos(), QString::fromUtf8(c.aviso).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.aviso)});

@@ -18,6 +18,8 @@ namespace {
 
 /// Lo escrito que el cuadro todavía no tomó (el texto que dejó el filtro): una propiedad del cuadro.
 const char* const PropiedadEscrito = "CajasFechaEscrito";
+/// La fecha que el cuadro tenía antes de que se empezara a escribir (a la que vuelve lo rechazado).
+const char* const PropiedadAntes = "CajasFechaAntes";
 /// Lo más largo que se escribe en un cuadro de fechas ("31/12/2026").
 constexpr int LargoMaximo = 10;
 
@@ -73,25 +75,71 @@ private:
     QPointer<QValidator> propio_;
 };
 
-/// Deja el texto escrito en el cuadro sin que el cuadro lo tome (sus señales de texto callan y su
-/// validador no lo toca: el cuadro de Qt lo leería por partes).
-void Escribir(QDateTimeEdit* c, QLineEdit* t, const QString& texto, int cursor, int seleccion = 0) {
-    if (!dynamic_cast<const ValidadorDeEscritura*>(t->validator())) t->setValidator(new ValidadorDeEscritura(t->validator(), t));
-    {
-        const QSignalBlocker callar(t);
-        g_escribiendo = true;
-        const auto fin = qScopeGuard([] { g_escribiendo = false; });
-        t->setText(texto);
-        if (seleccion > 0) t->setSelection(cursor, seleccion);
-        else t->setCursorPosition(cursor);
+/// Lo escrito, leído entero y dentro de las fechas que admite el cuadro y el programa.
+Formato::FechaEscrita LeerEnCuadro(const QDateTimeEdit* c, const QString& escrito) {
+    Formato::FechaEscrita f = Leer(escrito, c->displayFormat());
+    if (f.Bien() && f.fecha.isValid()) {
+        const QDate desde = std::max(c->minimumDate(), Formato::FechaMinimaAdmitida);
+        const QDate hasta = std::min(c->maximumDate(), Formato::FechaMaximaAdmitida);
+        if (f.fecha < desde || f.fecha > hasta)
+            f.motivo = QStringLiteral("La fecha \"%1\" está fuera de las que admite el cuadro (del %2 al %3)")
+                           .arg(escrito, Formato::Fecha(desde), Formato::Fecha(hasta));
     }
-    c->setProperty(PropiedadEscrito, texto);
+    return f;
 }
 
-/// El cuadro vuelve a mostrar su fecha.
-void Reponer(QDateTimeEdit* c) {
+/// Pone el texto en el cuadro sin que el cuadro de Qt lo lea por partes (sus señales de texto
+/// callan y su validador no lo toca).
+void PonerTexto(QLineEdit* t, const QString& texto, int cursor, int seleccion) {
+    if (!dynamic_cast<const ValidadorDeEscritura*>(t->validator())) t->setValidator(new ValidadorDeEscritura(t->validator(), t));
+    const QSignalBlocker callar(t);
+    g_escribiendo = true;
+    const auto fin = qScopeGuard([] { g_escribiendo = false; });
+    t->setText(texto);
+    if (seleccion > 0) t->setSelection(cursor, seleccion);
+    else t->setCursorPosition(cursor);
+}
+
+/// ¿Lo escrito tiene el año con todas las cifras del formato? ("31/12/20" todavía no es el 2020:
+/// se está escribiendo el año.)
+bool AnioEntero(const QString& texto, const QString& formato) {
+    const QString orden = OrdenDe(formato);
+    const qsizetype lugar = orden.indexOf(QLatin1Char('y'));
+    static const QRegularExpression separadores(QStringLiteral("[/.-]"));
+    const QStringList partes = texto.trimmed().split(separadores);
+    return lugar >= 0 && partes.size() == orden.size() && partes.at(lugar).size() == formato.count(QLatin1Char('y'));
+}
+
+/// La fecha que el cuadro tenía antes de que se escribiera.
+QDate Antes(const QDateTimeEdit* c) {
+    const QVariant antes = c->property(PropiedadAntes);
+    return antes.isValid() ? antes.toDate() : c->date();
+}
+
+/// Deja lo escrito en el cuadro como se escribió. Mientras se escribe, la fecha del cuadro es la
+/// escrita cuando ya es una fecha entera que admite, con el año entero (como el de Qt mientras se
+/// escribe: quien lo lee sin dejarlo, un menú, ve la fecha escrita), y si no, la que tenía: nunca
+/// otra. El texto sigue como se escribe.
+void Escribir(QDateTimeEdit* c, QLineEdit* t, const QString& texto, int cursor, int seleccion = 0) {
+    if (!Escribiendo(c)) c->setProperty(PropiedadAntes, c->date());
+    PonerTexto(t, texto, cursor, seleccion);
+    c->setProperty(PropiedadEscrito, texto);
+    QDate fecha = Antes(c);
+    if (AnioEntero(texto, c->displayFormat())) {
+        const Formato::FechaEscrita f = LeerEnCuadro(c, texto.trimmed());
+        if (f.Bien() && f.fecha.isValid()) fecha = f.fecha;
+    }
+    if (fecha != c->date()) {
+        c->setDate(fecha);
+        PonerTexto(t, texto, cursor, seleccion);
+    }
+}
+
+/// El cuadro vuelve a mostrar su fecha (`fecha`, o la que tiene).
+void Reponer(QDateTimeEdit* c, const QDate& fecha = QDate()) {
     c->setProperty(PropiedadEscrito, QVariant());
-    c->setDate(c->date());
+    c->setProperty(PropiedadAntes, QVariant());
+    c->setDate(fecha.isValid() ? fecha : c->date());
     if (QLineEdit* t = TextoDe(c)) {
         const QString propio = c->date().toString(c->displayFormat());
         if (t->text() != propio) {
@@ -195,7 +243,7 @@ bool Tecla(QDateTimeEdit* c, QKeyEvent* k) {
         return true;
     case Qt::Key_Escape:
         if (!escribiendo) return false;
-        Reponer(c);
+        Reponer(c, Antes(c));
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -292,29 +340,21 @@ bool Escribiendo(const QDateTimeEdit* caja) {
 bool Tomar(QDateTimeEdit* caja) {
     if (!Escribiendo(caja)) return true;
     const QString escrito = TextoDe(caja)->text().trimmed();
-    caja->setProperty(PropiedadEscrito, QVariant());
+    const QDate antes = Antes(caja);
     if (escrito.isEmpty()) {
-        Reponer(caja);
+        Reponer(caja, antes);
         return true;
     }
-    Formato::FechaEscrita f = Leer(escrito, caja->displayFormat());
-    if (f.Bien()) {
-        const QDate desde = std::max(caja->minimumDate(), Formato::FechaMinimaAdmitida);
-        const QDate hasta = std::min(caja->maximumDate(), Formato::FechaMaximaAdmitida);
-        if (f.fecha < desde || f.fecha > hasta)
-            f.motivo = QStringLiteral("La fecha \"%1\" está fuera de las que admite el cuadro (del %2 al %3)")
-                           .arg(escrito, Formato::Fecha(desde), Formato::Fecha(hasta));
-    }
+    const Formato::FechaEscrita f = LeerEnCuadro(caja, escrito);
     if (!f.Bien()) {
-        Reponer(caja);
+        Reponer(caja, antes);
         const QString queda = caja->date() == Formato::FechaMinimaAdmitida
                                   ? QStringLiteral("El cuadro queda sin fecha.")
                                   : QStringLiteral("El cuadro sigue con %1.").arg(caja->text());
         Dialogos::Mensaje(f.motivo + QStringLiteral(". ") + queda, Dialogos::Exclamacion);
         return false;
     }
-    caja->setDate(f.fecha);
-    Reponer(caja);
+    Reponer(caja, f.fecha);
     return true;
 }
 
