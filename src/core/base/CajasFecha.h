@@ -5,12 +5,13 @@
 // año, y al dejarlo queda otra fecha sin decir nada (31/02/2026 quedaba 20/02/2026). Por eso
 // las teclas que escriben (cifras, "/", "-", ".", borrar, pegar) las lleva este filtro, que el
 // programa instala una vez en la aplicación (AplicacionErp): lo escrito queda en el cuadro como
-// texto, sin que el cuadro lo tome, y al dejarlo (el foco que sale, Enter, las flechas de subir y
-// bajar) se lee entero con Formato::LeerFechaEscrita. Una fecha que no existe, o fuera de las que
-// admite el cuadro y el programa (del 01/01/1900 al 31/12/2099), se dice con su motivo y el
-// cuadro vuelve a la fecha que tenía; una buena pasa a ser la fecha del cuadro. Nada se toma
-// mientras se escribe. Elegir en el calendario y las flechas siguen como en Qt (dan una fecha que
-// existe).
+// texto, sin que el cuadro de Qt lo lea por partes, y al dejarlo (el foco que sale, Tab, Enter, las
+// flechas de subir y bajar) se lee entero con Formato::LeerFechaEscrita. Una fecha que no existe, o
+// fuera de las que admite el cuadro y el programa (del 01/01/1900 al 31/12/2099), se dice con su
+// motivo y el cuadro vuelve a la fecha que tenía antes de escribir; una buena pasa a ser la fecha
+// del cuadro. Mientras se escribe, la fecha del cuadro es la escrita si ya es una entera con el año
+// entero, y si no la que tenía: nunca otra. Elegir en el calendario y las flechas siguen como en Qt
+// (dan una fecha que existe).
 //
 // Cuadros que lee: los de formato con día, mes y año en ese orden ("dd/MM/yyyy", "dd/MM/yy") y
 // los de un mes ("yyyy/MM", "MM/yyyy": el día 1). Uno con hora, o con otro orden, queda como en Qt.
