@@ -4,6 +4,7 @@
 #include "cheques/ClsCheques.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -77,6 +78,11 @@ QString CodigoNumericoCheques(const QString& codigo) {
 
 } // namespace
 
+bool ClsCheques::VenceAntesDeEmitirse(const QDate& emision, const QDate& vencimiento) {
+    const auto conFecha = [](const QDate& d) { return d.isValid() && d > Formato::FechaMinimaAdmitida; };
+    return conFecha(emision) && conFecha(vencimiento) && vencimiento < emision;
+}
+
 ClsCheques::ClsCheques()
     : clsRegistro({QStringLiteral("clsCheques"), QStringLiteral("CarteraCheques"), QStringLiteral("CarteraChequeId"),
                    QStringLiteral("Select CarteraChequeId,NroCheque from CarteraCheques order by 2"), QStringLiteral("Cheques"),
@@ -117,11 +123,19 @@ void ClsCheques::FindBanco(QWidget* Txt1, QWidget* Txt2, const QString& strTexto
 
 bool ClsCheques::GetBanco(const QString& strBancoId) {
     try {
-        Recordset rs = GetRs(QStringLiteral("SELECT BancoId FROM Bancos WHERE %1 = ?").arg(CodigoComoNumero(QStringLiteral("BancoId"))),
-                             {CodigoNumericoCheques(strBancoId)});
-        return rs.RecordCount() > 0;
+        return !CodigoBanco(strBancoId).isEmpty();
     }
     ERP_RELANZAR(QStringLiteral("clsCheques | .GetBanco"))
+}
+
+QString ClsCheques::CodigoBanco(const QString& strBancoId) {
+    try {
+        if (strBancoId.trimmed().isEmpty()) return QString();
+        Recordset rs = GetRs(QStringLiteral("SELECT BancoId FROM Bancos WHERE %1 = ? ORDER BY BancoId").arg(CodigoComoNumero(QStringLiteral("BancoId"))),
+                             {CodigoNumericoCheques(strBancoId)});
+        return rs.RecordCount() > 0 ? rs.Valor(0).toString().trimmed() : QString();
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .CodigoBanco"))
 }
 
 void ClsCheques::FindCuentaBancaria(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto) {

@@ -52,6 +52,13 @@ public:
     /// al empezar y, si quedó encendida, imprime la lista completa aparte.
     static bool& blnChequesAdjuntos;
 
+    /// La regla de las dos fechas de un cheque: se paga el día de su emisión o después. Un
+    /// vencimiento (FVto) anterior a la emisión (FCheque) no se toma, en ninguna ventana.
+    static inline const QString VencimientoAntesDeEmision =
+        QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión");
+    /// ¿Rompen la regla? (Una fecha vacía, o la del 01/01/1900, no cuenta.)
+    static bool VenceAntesDeEmitirse(const QDate& emision, const QDate& vencimiento);
+
     // ---- el lote
     /// Valor de la columna en el renglón `lngNro` del lote (del tipo de la columna; "NOMBRE" en
     /// mayúsculas); Null si el renglón no está.
@@ -89,6 +96,8 @@ public:
     void FindBanco(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString());
     /// ¿Existe el banco? Se compara por su valor numérico ("7" = "007").
     bool GetBanco(const QString& strBancoId);
+    /// El código del banco como está guardado ("7" da "007"); vacío si no existe.
+    QString CodigoBanco(const QString& strBancoId);
     /// El lote tal cual (las ventanas lo entregan a la caja).
     Recordset GetRsCheques() const { return lote_; }
     /// Búsqueda "Cuentas Bancarias": id, imputación, nombre y próximo número de cheque.

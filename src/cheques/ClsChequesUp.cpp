@@ -71,6 +71,13 @@ int ClsChequesUp::DiasBusqueda() { return Opcion(QStringLiteral("optLongChequeLo
 bool ClsChequesUp::grabar() {
     CursorEspera reloj;
     try {
+        // Un cheque no vence antes de emitirse: la fila no se graba y el foco va al vencimiento.
+        const auto fecha = [this](const char* campo) {
+            const QVariant v = Campos(QLatin1String(campo));
+            return v.isNull() ? QDate() : v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        };
+        if (ClsCheques::VenceAntesDeEmitirse(fecha("FCheque"), fecha("FVto")))
+            throw ErrorErp::Negocio(ClsCheques::VencimientoAntesDeEmision, QStringLiteral("FVto"));
         Transaccion t;
         const QVariant id = Campos(QStringLiteral("CarteraChequeId"));
         const QVariant movCaja = Campos(QStringLiteral("movcajaid"));

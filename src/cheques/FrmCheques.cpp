@@ -158,6 +158,9 @@ void FrmCheques::ActualizarCartera(qint64 lngMovCajaId, qint64 Clienteid) {
 
 void FrmCheques::fgrData_KeyPressEdit(int fila, int col, int& tecla) {
     if (col != ColBanco || fila < 1 || tecla < 32 || Opcion(QStringLiteral("optNoBankLookup"))) return;
+    // Las cifras escriben en la celda el código del banco (o la línea de código del cheque), que se
+    // toma al dejarla si el banco existe; otra tecla busca el banco por su nombre.
+    if (tecla >= '0' && tecla <= '9') return;
     const QString texto = QString(QChar(tecla));
     tecla = 0;
     cheques_->FindBanco(aux1_, aux2_, texto);
@@ -205,8 +208,10 @@ void FrmCheques::EditadoBanco(int fila) {
         return;
     }
     if (celda.isEmpty()) return;
-    if (cheques_->GetBanco(celda)) {
-        cheques_->SetCamposA(fila, QStringLiteral("BancoId"), celda);
+    // El código escrito se toma como está guardado ("7" es el "007"): con él se lo encuentra después.
+    if (const QString codigo = cheques_->CodigoBanco(celda); !codigo.isEmpty()) {
+        cheques_->SetCamposA(fila, QStringLiteral("BancoId"), codigo);
+        grilla_->SetTextMatrix(fila, ColBanco, codigo);
         return;
     }
     Dialogos::Mensaje(QStringLiteral("Banco Inexistente"), Dialogos::Exclamacion);

@@ -203,17 +203,33 @@ void FrmChequesPropios::ElegirCuenta(int fila, int tecla) {
         const QDate emision = Opcion(QStringLiteral("optOwnChequeToday")) ? hoy : hoy.addDays(-1);
         grilla_->SetTextMatrix(fila, ColEmisionPropio, Formato::Fecha(emision));
         cheques_->SetCamposA(fila, QStringLiteral("FCheque"), emision);
-        // El beneficiario: lo escrito en la parte de la caja (la celda; el lote la toma al editarla).
+        // El CUIT del beneficiario: el de la parte elegida en la caja (su cuadro TxtBuscar(1) muestra el
+        // nombre y guarda el número de la parte). Va a la celda y al renglón, como se ve; una parte
+        // ocasional (sin número) no tiene CUIT que poner.
         if (propios && grilla_->TextMatrix(fila, ColCuitPropio).trimmed().isEmpty()) {
-            if (QWidget* caja = VentanasCheques::VentanaAbierta(this, VentanasCheques::Caja)) {
-                for (auto* t : caja->findChildren<QLineEdit*>(QStringLiteral("TxtBuscar")))
-                    if (t->property("Index").toInt() == 1 && !t->text().trimmed().isEmpty())
-                        grilla_->SetTextMatrix(fila, ColCuitPropio, t->text().trimmed());
+            const QString cuit = CuitDeLaParte();
+            if (!cuit.isEmpty()) {
+                grilla_->SetTextMatrix(fila, ColCuitPropio, cuit);
+                cheques_->SetCamposA(fila, QStringLiteral("CUITLibrador"), cuit);
             }
         }
     }
     grilla_->setFocus();
     if (Opcion(QStringLiteral("optOwnChequeFlagYes"))) grilla_->SetTextMatrix(fila, ColTipo, QStringLiteral("SI"));
+}
+
+QString FrmChequesPropios::CuitDeLaParte() const {
+    QWidget* caja = VentanasCheques::VentanaAbierta(this, VentanasCheques::Caja);
+    if (!caja) return QString();
+    for (auto* t : caja->findChildren<QLineEdit*>(QStringLiteral("TxtBuscar"))) {
+        if (t->property("Index").toInt() != 1 || t->text().trimmed().isEmpty()) continue;
+        bool ok = false;
+        const qint64 parte = t->property("Tag").toString().trimmed().toLongLong(&ok);
+        if (!ok || parte == 0) return QString();
+        const Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT CUIT FROM Clientes WHERE ClienteId = ?"), {parte});
+        return rs.RecordCount() > 0 ? rs.Valor(0).toString().trimmed() : QString();
+    }
+    return QString();
 }
 
 bool FrmChequesPropios::ElegirNumeroDeChequera(int fila) {

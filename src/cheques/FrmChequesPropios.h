@@ -76,6 +76,8 @@ private:
     void ElegirCuenta(int fila, int tecla);
     /// true si ofreció la lista de números libres.
     bool ElegirNumeroDeChequera(int fila);
+    /// El CUIT de la parte elegida en la caja que abrió la ventana; vacío sin parte del padrón.
+    QString CuitDeLaParte() const;
     void EditadoTipo(int fila);
     void Aceptar();
     bool TieneCheques() const;

@@ -115,6 +115,13 @@ FrmChequesUp::FrmChequesUp(QWidget* padre) : FrmMantenimiento(Definicion(), padr
             }
             ERP_MANEJAR(QStringLiteral("frmChequesUp.cmdChequeras_Click"))
         });
+        // Cada fila que el controlador muestra (la primera, la elegida en la grilla, la hallada, la de
+        // las flechas, la que vuelve al cancelar o al grabar) trae su propio recorrido: nunca queda a
+        // la vista el de otro cheque.
+        connect(abm_.get(), &clsABM::Display, this, [this] {
+            try { MostrarRecorrido(); }
+            ERP_MANEJAR(QStringLiteral("frmChequesUp.Form_Activate"))
+        });
         connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
             try {
                 // La grilla da el código de tecla (F1 = 112, F2 = 113, F9 = 120), no el de Qt.
@@ -146,6 +153,12 @@ void FrmChequesUp::AntesDeLigar() {
 void FrmChequesUp::DespuesDeActivar() {
     AplicarTipo();
     if (clase_) FilaElegida();
+}
+
+void FrmChequesUp::NuevaFila() {
+    // Un cheque nuevo no tiene recorrido todavía.
+    buscado_ = 0;
+    for (QLineEdit* t : {ingreso_, egreso_, banco_}) t->clear();
 }
 
 void FrmChequesUp::AplicarTipo() {
@@ -181,14 +194,21 @@ void FrmChequesUp::AnchosGrilla(bool recarga) {
 }
 
 void FrmChequesUp::FilaElegida() {
-    ingreso_->clear();
-    egreso_->clear();
-    banco_->clear();
+    buscado_ = 0;
+    MostrarRecorrido();
+}
+
+void FrmChequesUp::MostrarRecorrido() {
+    for (QLineEdit* t : {ingreso_, egreso_, banco_}) t->clear();
+    if (!clase_ || clase_->rsEOF()) return;
     const QVariant id = clase_->Campos(QStringLiteral("CarteraChequeId"));
-    if (id.isNull()) return;
+    if (id.isNull() || id.toLongLong() == 0) return;
     const ClsChequesUp::Recorrido r = ClsChequesUp::LeerRecorrido(id.toLongLong());
-    ingreso_->setText(r.ingresoRecibo);
-    egreso_->setText(r.egresoOrden);
+    // El hallado con "B&uscar" se muestra como lo muestra la búsqueda (la parte o, sin parte, el
+    // encabezado del comprobante); los demás, el recibo con que entró y la orden con que salió.
+    const bool hallado = buscado_ != 0 && buscado_ == id.toLongLong();
+    ingreso_->setText(hallado ? r.ingreso : r.ingresoRecibo);
+    egreso_->setText(hallado ? r.egreso : r.egresoOrden);
     banco_->setText(r.banco);
 }
 
@@ -216,10 +236,8 @@ void FrmChequesUp::DespuesDePulsar(int indice) {
     // "B&uscar": el cheque hallado con su recorrido como lo muestra la búsqueda (la parte o, sin
     // parte, el encabezado del comprobante); una grabación buena recarga la grilla.
     if (indice == 3 && clase_ && !form_.TxtAux1->text().trimmed().isEmpty()) {
-        const ClsChequesUp::Recorrido r = ClsChequesUp::LeerRecorrido(form_.TxtAux1->text().trimmed().toLongLong());
-        ingreso_->setText(r.ingreso);
-        egreso_->setText(r.egreso);
-        banco_->setText(r.banco);
+        buscado_ = form_.TxtAux1->text().trimmed().toLongLong();
+        MostrarRecorrido();
     }
     if (indice == 0 && abm_->Consultando()) CargarGrilla();
 }

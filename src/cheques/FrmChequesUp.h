@@ -35,6 +35,7 @@ protected:
     void DespuesDeActivar() override;
     void AnchosGrilla(bool recarga) override;
     void FilaElegida() override;
+    void NuevaFila() override;
     void AbrirBusqueda(int indice, const QString& inicial) override;
     void DespuesDePulsar(int indice) override;
     bool event(QEvent* e) override;
@@ -42,10 +43,13 @@ protected:
 private:
     void CargarGrilla();
     void AplicarTipo();
+    /// "Ingreso", "Egreso" y "Banco" del cheque que muestra la pantalla (vacíos sin cheque).
+    void MostrarRecorrido();
     QLineEdit* ingreso_ = nullptr;
     QLineEdit* egreso_ = nullptr;
     QLineEdit* banco_ = nullptr;
     QRadioButton* filtros_[4] = {};
     QPushButton* chequeras_ = nullptr;
     int estadoGrilla_ = 0;
+    qint64 buscado_ = 0;   // el cheque hallado con "B&uscar" (su recorrido, como lo muestra la búsqueda)
 };

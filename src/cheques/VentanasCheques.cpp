@@ -73,20 +73,36 @@ void RegistrarVentana(const QString& nombre, std::function<QWidget*()> fabrica) 
 QString CeldaSinComas(const Grilla& g, int fila, int col) { return g.TextMatrix(fila, col).remove(QLatin1Char(',')).trimmed(); }
 
 void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, int colPago) {
-    const QString texto = CeldaSinComas(g, fila, col);
-    bool ok = false;
-    const QDate fecha = Formato::LeerFecha(texto, &ok);
-    if (!ok || !fecha.isValid()) {
-        if (!texto.isEmpty()) g.SetTextMatrix(fila, col, QString());
+    const QString clave = g.ColKey(col);
+    const auto fechaDe = [](const QVariant& v) {
+        return v.isNull() ? QDate() : v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    };
+    const QDate antes = fechaDe(ch.CamposA(fila, clave));
+    // Lo que no se toma deja la celda con la fecha que el renglón tenía (la que puso el programa,
+    // si la puso) y lo dice.
+    const auto rechazar = [&](const QString& motivo) {
+        g.SetTextMatrix(fila, col, Formato::Fecha(antes));
+        Dialogos::Mensaje(motivo + (antes.isValid() ? QStringLiteral(". La celda sigue con %1.").arg(Formato::Fecha(antes))
+                                                    : QStringLiteral(". La celda queda vacía.")),
+                          Dialogos::Exclamacion);
+    };
+    const QString texto = g.TextMatrix(fila, col).trimmed();
+    if (texto.isEmpty()) {
+        // La celda vaciada deja el renglón sin esa fecha, como se ve.
+        if (antes.isValid()) ch.SetCamposA(fila, clave, QVariant());
         return;
     }
-    if (col == colPago) {
-        bool okEmision = false;
-        const QDate emision = Formato::LeerFecha(g.TextMatrix(fila, colEmision).trimmed(), &okEmision);
-        if (okEmision && emision.isValid() && fecha < emision)
-            Dialogos::Mensaje(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"), Dialogos::Informacion);
-    }
-    ch.SetCamposA(fila, g.ColKey(col), texto);
+    // La fecha escrita se lee entera: una que no existe ("31/02/2026") o fuera de las que admite el
+    // programa no se toma.
+    const Formato::FechaEscrita f = Formato::LeerFechaEscrita(texto);
+    if (!f.Bien()) return rechazar(f.motivo);
+    if (!Formato::FechaAdmitida(f.fecha)) return rechazar(QStringLiteral("La fecha \"%1\" no se toma: %2").arg(texto, Formato::FechaNoAdmitida(f.fecha)));
+    // Un cheque no vence antes de emitirse: la otra fecha es la que el renglón tiene.
+    const QDate emision = col == colEmision ? f.fecha : fechaDe(ch.CamposA(fila, g.ColKey(colEmision)));
+    const QDate pago = col == colPago ? f.fecha : fechaDe(ch.CamposA(fila, g.ColKey(colPago)));
+    if (ClsCheques::VenceAntesDeEmitirse(emision, pago)) return rechazar(ClsCheques::VencimientoAntesDeEmision);
+    ch.SetCamposA(fila, clave, f.fecha);
+    g.SetTextMatrix(fila, col, Formato::Fecha(f.fecha));
 }
 
 void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte) {

@@ -30,8 +30,10 @@ void Ocultar(QWidget* w);
 /// siga abierta la ventana que la abrió, solo se oculta (los cheques quedan para la próxima vez) y
 /// devuelve true; si no, deja que se cierre.
 bool SoloOcultar(QWidget* w, QCloseEvent* e, bool tieneCheques, bool quienLaAbrioSigue);
-/// Una fecha que el usuario dejó en la celda (columnas de emisión y de pago): una que no es fecha se
-/// borra y no se guarda; un pago anterior a la emisión avisa y se toma.
+/// Una fecha que el usuario dejó en la celda (columnas de emisión y de pago), leída entera: una que no
+/// existe, fuera de las que admite el programa, o un pago anterior a la emisión no se toma, se dice
+/// por qué y la celda vuelve a la fecha que el renglón tenía; la celda vaciada deja el renglón sin
+/// esa fecha.
 void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, int colPago);
 /// ¿Hay cheques en el lote o algo escrito en la grilla (desde la fila 1)?
 bool TieneCheques(ClsCheques& ch, const Grilla& g);

@@ -223,6 +223,118 @@ TEST_P(ConsultaCheques, LaPantallaMuestraElRecorridoYCambiaEstadosDesdeLaGrilla)
     w->close();
 }
 
+// Cada cheque que la pantalla muestra trae su propio recorrido: la primera fila, la de las flechas,
+// la que se edita y la nueva (sin recorrido). Antes el recorrido se leía al activarse la ventana y
+// al elegir en la grilla: con las flechas a otro cheque, "&Editar" mostraba el "Ingreso" del primero
+// ("O'HIGGINS HNOS. S.R.L. - Recibo 1 - 1" sobre el cheque de FERNANDEZ MARIA LAURA).
+TEST_P(ConsultaCheques, CadaChequeQueSeMuestraTraeSuPropioRecorrido) {
+    cheque(QStringLiteral("10"), 1, comprobante(2, 1, 1, perez));
+    const qint64 segundo = cheque(QStringLiteral("20"), 1, comprobante(2, 1, 30, gomez));
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    EXPECT_EQ(w->TxtIngreso()->text(), "PEREZ JUAN - Recibo 1 - 1");
+    Pulsar(f.CmdABM[6]);   // ">"
+    ASSERT_EQ(f.TxtData[0]->text().toLongLong(), segundo);
+    EXPECT_EQ(w->TxtIngreso()->text(), "GOMEZ ANA - Recibo 1 - 30");
+    Pulsar(f.CmdABM[1]);   // "&Editar"
+    ASSERT_EQ(f.lblEstado->text(), "Editando...");
+    EXPECT_EQ(w->TxtIngreso()->text(), "GOMEZ ANA - Recibo 1 - 30");
+    dialogos().ResponderMensaje(Dialogos::RespSi);   // "Seguro de Cancelar?"
+    Pulsar(f.CmdABM[1]);   // "&Cancelar"
+    Pulsar(f.CmdABM[4]);   // "|<"
+    EXPECT_EQ(w->TxtIngreso()->text(), "PEREZ JUAN - Recibo 1 - 1");
+    Pulsar(f.CmdABM[0]);   // "&Agregar": un cheque nuevo no tiene recorrido
+    EXPECT_EQ(w->TxtIngreso()->text(), "");
+    EXPECT_EQ(w->TxtBanco()->text(), "");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(f.CmdABM[1]);
+    w->close();
+}
+
+// "Fecha Vencimiento" de un cheque que se corrige: lo escrito se lee entero al dejar el cuadro. El
+// cuadro de Qt tomaba "31/02/2026" como 20/02/2026 y la fila se grababa así, sin decir nada. Una
+// fecha que no existe, escrita como se escriba (el texto entero elegido, entrando con Tab, el día
+// solo), se dice y el cuadro sigue con la que tenía; una que existe se toma; un vencimiento anterior
+// a la emisión no se graba.
+TEST_P(ConsultaCheques, UnaFechaQueNoExisteEnElVencimientoSeDiceYNoSeGraba) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 r = renglon(recibo, QStringLiteral("10"), deposito, 100);
+    const qint64 id = cheque(QStringLiteral("10"), 1, recibo);   // emitido el 01/03/2024, vence el 10/04/2024
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    Pulsar(f.CmdABM[1]);
+    QDateEdit* vence = f.DTPData[2];
+    auto* texto = vence->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(texto);
+    ASSERT_EQ(vence->date(), QDate(2024, 4, 10));
+    const auto fvto = [&] {
+        return ValorConsulta(QStringLiteral("SELECT FVto FROM CarteraCheques WHERE CarteraChequeId = ?"), {id}).toDateTime().date();
+    };
+    enum Gesto { TodoElegido, ConTab, ClicEnElDia };
+    const struct {
+        Gesto gesto;
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        QDate queda;
+    } casos[] = {
+        {TodoElegido, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. El cuadro sigue con 10/04/2024.",
+         QDate(2024, 4, 10)},
+        {ConTab, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. El cuadro sigue con 10/04/2024.",
+         QDate(2024, 4, 10)},
+        {ClicEnElDia, "31", "La fecha \"31/04/2024\" no existe: abril de 2024 tiene 30 días. El cuadro sigue con 10/04/2024.",
+         QDate(2024, 4, 10)},
+        {TodoElegido, "15/13/2024", "La fecha \"15/13/2024\" no existe: el mes va de 1 a 12. El cuadro sigue con 10/04/2024.",
+         QDate(2024, 4, 10)},
+        {TodoElegido, "10/04/3102",
+         "La fecha \"10/04/3102\" está fuera de las que admite el cuadro (del 01/01/1900 al 31/12/2099). El cuadro sigue con 10/04/2024.",
+         QDate(2024, 4, 10)},
+        {ConTab, "25/4/24", "", QDate(2024, 4, 25)},
+        {ClicEnElDia, "28", "", QDate(2024, 4, 28)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        dialogos().Limpiar();
+        if (c.gesto == ConTab) {
+            vence->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(4, texto->height() / 2));
+            if (c.gesto == TodoElegido) QTest::keyClick(vence, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClicks(vence, QString::fromUtf8(c.teclas));
+        if (*c.aviso) EXPECT_EQ(vence->date(), c.queda) << "una fecha que no existe no se toma mientras se escribe";
+        QTest::keyClick(vence, Qt::Key_Tab);
+        EXPECT_EQ(dialogos().Textos(), QString::fromUtf8(c.aviso).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.aviso)});
+        EXPECT_EQ(vence->date(), c.queda);
+        EXPECT_EQ(texto->text(), c.queda.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    // Grabar: el vencimiento que quedó en el cuadro, con su renglón.
+    Pulsar(f.CmdABM[0]);
+    ASSERT_EQ(f.lblEstado->text(), "Consultando...") << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(fvto(), QDate(2024, 4, 28));
+    EXPECT_EQ(detalle(r), (QStringList{QStringLiteral("10|28/04/2024|%1|100").arg(deposito)}));
+
+    // Una fecha que existe pero anterior a la emisión (01/03/2024): el cuadro la toma y la fila no se graba.
+    Pulsar(f.CmdABM[1]);
+    dialogos().Limpiar();
+    QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(4, texto->height() / 2));
+    QTest::keyClick(vence, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(vence, QStringLiteral("20/02/2024"));
+    QTest::keyClick(vence, Qt::Key_Tab);
+    EXPECT_EQ(vence->date(), QDate(2024, 2, 20));
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(dialogos().Textos(), QStringList{ClsCheques::VencimientoAntesDeEmision});
+    EXPECT_EQ(f.lblEstado->text(), "Editando...");
+    EXPECT_EQ(fvto(), QDate(2024, 4, 28));
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(f.CmdABM[1]);
+    w->close();
+}
+
 // La fila de arriba y la solapa "Selección" de la ventana como se ve, con los textos ya ajustados
 // (lo hace la ventana principal al mostrarla): la lista "Orden" crece hasta su texto sin quedar
 // debajo de "&Borrar", y entre los filtros ("Pendientes") no asoma nada del marco de los datos que

@@ -9,8 +9,11 @@
 #include "cheques/ClsCheques.h"
 #include "core/base/ErrorErp.h"
 #include "ledger/VentanasDeCaja.h"
+#include "platform/Grilla.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
+#include <QtTest/QTest>
 
 class PruebaCheques : public PruebaCajas {
 protected:
@@ -46,6 +49,19 @@ protected:
 
     qint64 deposito = 0, sucursal = 0, galicia = 0, perez = 0, gomez = 0;
 };
+
+/// Tipea en una celda de una grilla de cheques, tecla por tecla, y la deja con Enter.
+inline void TipearCeldaCheques(Grilla& g, int fila, int col, const QString& texto) {
+    g.setFocus();
+    g.SetRow(fila);
+    g.SetCol(col);
+    g.scrollTo(g.currentIndex());
+    QTest::keyClick(&g, texto.at(0).toLatin1());
+    QWidget* editor = QApplication::focusWidget();
+    if (texto.size() > 1) QTest::keyClicks(editor, texto.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
 
 /// Una ventana suplente de las que abren las ventanas de cheques ("FrmMovCajas",
 /// "FrmMovCajasAplicacion", "FrmFormaPagoNew"): anota a qué cargador la llamaron, con cuántas filas,

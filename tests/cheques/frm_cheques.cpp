@@ -16,6 +16,8 @@ using namespace PantallaPrueba;
 
 namespace {
 
+QDate LeerFechaCheques(const QString& texto) { return Formato::LeerFecha(texto); }
+
 // Una ventana que recibe los cheques como la caja, la cobranza o la forma de pago.
 class ReceptorSuplente : public QWidget, public ReceptorCheques {
 public:
@@ -72,13 +74,15 @@ TEST_P(VentanaCheques, LasCeldasQueDejaElUsuarioPasanAlLoteConSusControles) {
     EXPECT_EQ(g.Col(), 3);
     EXPECT_EQ(dialogos().Mostrados().size(), 0u);
 
-    // Un banco que no existe se borra; uno que existe (por su número) queda como se escribió.
+    // Un banco que no existe se borra; uno que existe (por su número) queda con su código guardado
+    // ("7" es el "007": con "7" el cheque no se encontraba después con su banco).
     editar(w, 2, 0, QStringLiteral("999"));
     EXPECT_TRUE(Mostro(dialogos(), "Banco Inexistente"));
     EXPECT_EQ(g.TextMatrix(2, 0), "");
     EXPECT_TRUE(ch.CamposA(2, "BancoId").isNull());
     editar(w, 2, 0, QStringLiteral("7"));
-    EXPECT_EQ(ch.CamposA(2, "BancoId").toString(), "7");
+    EXPECT_EQ(ch.CamposA(2, "BancoId").toString(), "007");
+    EXPECT_EQ(g.TextMatrix(2, 0), "007");
 
     // Una plaza que falta se pide y se guarda tal cual, con apóstrofo; la misma plaza después no se pide.
     dialogos().Limpiar();
@@ -104,9 +108,12 @@ TEST_P(VentanaCheques, LasCeldasQueDejaElUsuarioPasanAlLoteConSusControles) {
     editar(w, 3, 5, QStringLiteral("1500.5"));
     editar(w, 4, 3, QStringLiteral("30/02/2024"));
     EXPECT_TRUE(Mostro(dialogos(), "Número de cheque mal ingresado"));
-    EXPECT_TRUE(Mostro(dialogos(), "La fecha de vencimiento no puede ser menor a la fecha de emisión"));
+    EXPECT_TRUE(Mostro(dialogos(), "La fecha \"30/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda queda vacía."));
+    // Un pago anterior a la emisión se dice y no se toma (un cheque no vence antes de emitirse).
+    EXPECT_TRUE(Mostro(dialogos(), "La fecha de vencimiento no puede ser menor a la fecha de emisión. La celda queda vacía."));
     EXPECT_EQ(ch.CamposA(3, "NroCheque").toString(), "1234567");
-    EXPECT_EQ(ch.CamposA(3, "FVto").toDate(), QDate(2024, 4, 1));
+    EXPECT_TRUE(ch.CamposA(3, "FVto").isNull());
+    EXPECT_EQ(g.TextMatrix(3, 4), "");
     EXPECT_EQ(Importe::Desde(ch.CamposA(3, "Importe")), Importe::Desde(QStringLiteral("1500.5")));
     EXPECT_EQ(g.TextMatrix(3, 5), "1,500.50");
     // El importe se lee entero con la regla de la coma (antes se sacaban las comas: "150,50" era
@@ -130,6 +137,47 @@ TEST_P(VentanaCheques, LasCeldasQueDejaElUsuarioPasanAlLoteConSusControles) {
     g.SetCellChecked(3, 7, false);
     w.fgrData_AfterEdit(3, 7);
     EXPECT_EQ(ch.CamposA(3, "ParaDepositar").toInt(), 2);
+}
+
+// Las fechas tipeadas en la grilla se leen enteras: una que no existe ("31/02/2026" en F. Emisión) ya
+// no vacía la celda sin decir nada; se dice y la celda sigue con la fecha que el renglón tenía. Un
+// pago anterior a la emisión, o una emisión posterior al pago, tampoco se toman; vaciar la celda
+// deja el renglón sin esa fecha.
+TEST_P(VentanaCheques, UnaFechaTipeadaQueNoExisteSeDiceYLaCeldaSigueConLaQueTenia) {
+    FrmCheques w;
+    Activar(&w);
+    Grilla& g = *w.fgrData(0);
+    ClsCheques& ch = w.Cheques();
+    const auto fecha = [&](int col) { return ch.CamposA(1, g.ColKey(col)).toDate(); };
+    const struct {
+        int col;
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        const char* celda;
+    } pasos[] = {
+        {3, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. La celda queda vacía.", ""},
+        {3, "15/12/2026", "", "15/12/2026"},
+        {3, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. La celda sigue con 15/12/2026.", "15/12/2026"},
+        {3, "15/12/3026",
+         "La fecha \"15/12/3026\" no se toma: la fecha 15/12/3026 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099). "
+         "La celda sigue con 15/12/2026.",
+         "15/12/2026"},
+        {4, "20/02/2026", "La fecha de vencimiento no puede ser menor a la fecha de emisión. La celda queda vacía.", ""},
+        {4, "1/1/27", "", "01/01/2027"},
+        {3, "10/01/2027", "La fecha de vencimiento no puede ser menor a la fecha de emisión. La celda sigue con 15/12/2026.", "15/12/2026"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.teclas);
+        dialogos().Limpiar();
+        TipearCeldaCheques(g, 1, p.col, QString::fromUtf8(p.teclas));
+        EXPECT_EQ(dialogos().Textos(), QString::fromUtf8(p.aviso).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(p.aviso)});
+        EXPECT_EQ(g.TextMatrix(1, p.col), QString::fromUtf8(p.celda));
+        EXPECT_EQ(fecha(p.col), LeerFechaCheques(QString::fromUtf8(p.celda)));
+    }
+    EXPECT_EQ(fecha(3), QDate(2026, 12, 15));
+    EXPECT_EQ(fecha(4), QDate(2027, 1, 1));
+    editar(w, 1, 4, QString());
+    EXPECT_TRUE(ch.CamposA(1, "FVto").isNull()) << "la celda vaciada deja el renglón sin pago";
 }
 
 TEST_P(VentanaCheques, UnChequeRepetidoAvisaOPreguntaSiEsDevueltoYSeToma) {
@@ -257,9 +305,19 @@ TEST_P(VentanaCheques, CerrarConLaCruzSoloLaOcultaHastaQueLaCajaLaSuelta) {
     EXPECT_TRUE(p.isNull());
 }
 
-TEST_P(VentanaCheques, UnaTeclaEnLaColumnaDelBancoAbreLaBusquedaSalvoConLaOpcion) {
+// Una letra en la columna del banco abre la búsqueda por nombre; las cifras escriben el código, que
+// se toma al dejar la celda si el banco existe (antes cualquier tecla abría la búsqueda, también la
+// primera cifra de un código exacto, y la línea de código del cheque no se podía escribir).
+TEST_P(VentanaCheques, UnaLetraEnLaColumnaDelBancoAbreLaBusquedaYUnCodigoExactoSeToma) {
     FrmCheques w;
     Activar(&w);
+    dialogos().Limpiar();
+    TipearCeldaCheques(*w.fgrData(0), 3, 0, QStringLiteral("11"));
+    EXPECT_EQ(dialogos().Mostrados().size(), 0u) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(w.fgrData(0)->TextMatrix(3, 0), "011");
+    EXPECT_EQ(w.Cheques().CamposA(3, "BancoId").toString(), "011");
+    TipearCeldaCheques(*w.fgrData(0), 4, 0, QStringLiteral("0110450000123456781234567890"));   // 28: no es la línea de código
+    EXPECT_TRUE(Mostro(dialogos(), "Banco Inexistente"));
     int tecla = 'G';
     const BusquedaVista vista = ContestarBusqueda(2, [&] { w.fgrData_KeyPressEdit(1, 0, tecla); });
     EXPECT_TRUE(vista.abrio);
@@ -269,10 +327,13 @@ TEST_P(VentanaCheques, UnaTeclaEnLaColumnaDelBancoAbreLaBusquedaSalvoConLaOpcion
     EXPECT_EQ(w.Cheques().CamposA(1, "BancoId").toString(), "011");
     EXPECT_EQ(w.TxtAux1()->text(), "011");
 
-    Opciones::Activar(QStringLiteral("optNoBankLookup"));
-    tecla = '1';
+    tecla = '0';
     w.fgrData_KeyPressEdit(2, 0, tecla);
-    EXPECT_EQ(tecla, '1');
+    EXPECT_EQ(tecla, '0') << "una cifra no abre la búsqueda";
+    Opciones::Activar(QStringLiteral("optNoBankLookup"));
+    tecla = 'G';
+    w.fgrData_KeyPressEdit(2, 0, tecla);
+    EXPECT_EQ(tecla, 'G');
 }
 
 TEST_P(VentanaCheques, ImportarPlanillaLlenaLaGrillaConLasFilasQueEmpiezanConUnNumero) {

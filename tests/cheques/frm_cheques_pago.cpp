@@ -26,7 +26,7 @@ protected:
         basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Bancos (BancoId, Nombre) VALUES ('011', 'BANCO NACION')"));
         basConexiones::EjecutarDirecto(QStringLiteral("UPDATE PlanCuentas SET NroCheque = 501 WHERE CuentaContableId = ?"), {banco});
         const qint64 proveedores = crearCategoria(CategoriaPrueba("PROVEEDORES").cuenta(deudores));
-        lopez = crearCliente(ClientePrueba("LOPEZ SA").nro(1234).categoria(proveedores));
+        lopez = crearCliente(ClientePrueba("LOPEZ SA").nro(1234).categoria(proveedores).cuit("30-71234567-1"));
         cheque = chequeEnCartera(1, QStringLiteral("12345678"), cartera, 300);
     }
     template <typename V>
@@ -83,7 +83,7 @@ TEST_P(PagoConCheques, LaOrdenEntregaElChequeDeLaCarteraYGuardaElPropioConSuNume
     propios->fgrData_KeyPressEdit(1, 0, tecla);
     propios->fgrData_AfterEdit(1, 0);
     EXPECT_EQ(propios->fgrData(0)->TextMatrix(1, 1), "501");
-    EXPECT_EQ(propios->fgrData(0)->TextMatrix(1, 5), "LOPEZ SA") << "el beneficiario de la orden (su cuadro TxtBuscar(1))";
+    EXPECT_EQ(propios->fgrData(0)->TextMatrix(1, 5), "30-71234567-1") << "el CUIT de la parte de la orden (su cuadro TxtBuscar(1))";
     for (const auto& [col, texto] : {std::pair{3, "20/03/2024"}, std::pair{4, "250"}}) {
         propios->fgrData(0)->SetTextMatrix(1, col, QLatin1String(texto));
         propios->fgrData_AfterEdit(1, col);

@@ -56,23 +56,34 @@ protected:
     std::vector<std::unique_ptr<VentanaSuplenteCheques>> ventanas;
 };
 
-TEST_P(ChequesPropios, LaCuentaProponeSuNumeroElDeArribaMasUnoLaEmisionYElBeneficiarioDeLaCaja) {
+// La columna "CUIT" (CUITLibrador, de 13 letras) lleva el CUIT de la parte elegida en la caja, en la
+// celda y en el renglón; antes llevaba el nombre que muestra el cuadro de la parte ("FERNANDEZ MARIA
+// LAURA" se grababa cortado, "FERNANDEZ MAR"). Una parte ocasional (sin número) no pone nada.
+TEST_P(ChequesPropios, LaCuentaProponeSuNumeroElDeArribaMasUnoLaEmisionYElCuitDeLaParteDeLaCaja) {
+    EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CUIT = '20-12345678-6' WHERE ClienteId = ?"), {perez});
     ventana(0).parte->setText(QStringLiteral("PEREZ JUAN"));
+    ventana(0).parte->setProperty("Tag", QString::number(perez));
     FrmChequesPropios w;
     Grilla& g = *w.fgrData(0);
     ClsCheques& ch = w.Cheques();
+    EXPECT_EQ(g.TextMatrix(0, 5), "CUIT");
     elegirCuenta(w, 1, QStringLiteral("BANCO GALICIA CTA CTE"));
     EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(1, 5)}),
-              (QStringList{"BANCO GALICIA CTA CTE", "501", "14/03/2024", "PEREZ JUAN"}));
+              (QStringList{"BANCO GALICIA CTA CTE", "501", "14/03/2024", "20-12345678-6"}));
     EXPECT_EQ(ch.CamposA(1, "CuentaContableId").toLongLong(), galicia);
     EXPECT_EQ(ch.CamposA(1, "NroCheque").toString(), "501");
     EXPECT_EQ(ch.CamposA(1, "FCheque").toDate(), QDate(2024, 3, 14)) << "ayer";
-    EXPECT_TRUE(ch.CamposA(1, "CUITLibrador").isNull()) << "el beneficiario llega al lote cuando se edita la celda";
+    EXPECT_EQ(ch.CamposA(1, "CUITLibrador").toString(), "20-12345678-6") << "el renglón guarda lo que muestra la celda";
 
-    // El segundo de la misma cuenta sigue al de arriba, diga lo que diga la cuenta.
+    // El segundo de la misma cuenta sigue al de arriba, diga lo que diga la cuenta. La parte es ahora
+    // una ocasional: su nombre no va a la columna del CUIT.
+    ventana(0).parte->setText(QStringLiteral("FERNANDEZ MARIA LAURA"));
+    ventana(0).parte->setProperty("Tag", QString());
     EjecutarDirecto(QStringLiteral("UPDATE PlanCuentas SET NroCheque = 900 WHERE CuentaContableId = ?"), {galicia});
     Opciones::Activar(QStringLiteral("optOwnChequeToday"));
     elegirCuenta(w, 2, QStringLiteral("BANCO GALICIA CTA CTE"));
+    EXPECT_EQ(g.TextMatrix(2, 5), "");
+    EXPECT_TRUE(ch.CamposA(2, "CUITLibrador").isNull());
     EXPECT_EQ(g.TextMatrix(2, 1), "502");
     EXPECT_EQ(ch.CamposA(2, "NroCheque").toString(), "502");
     EXPECT_EQ(g.TextMatrix(2, 2), "15/03/2024") << "hoy con la opción";
@@ -89,10 +100,30 @@ TEST_P(ChequesPropios, LaCuentaProponeSuNumeroElDeArribaMasUnoLaEmisionYElBenefi
         w.grabar(orden, gomez, QDateTime(Hoy(), QTime(0, 0)));
         t.Commit();
     }
-    EXPECT_EQ(cartera({"MovCajaId", "Clienteid", "CuentaContableId", "NroCheque", "FCheque", "FVto", "Importe:N", "CarteraChequeEstadoId"}),
-              (QStringList{QStringLiteral("%1|0|%2|501|14/03/2024|20/03/2024|1250.50|1").arg(orden).arg(galicia),
-                           QStringLiteral("%1|0|%2|502|15/03/2024|30/03/2024|100.00|1").arg(orden).arg(galicia)}));
+    EXPECT_EQ(cartera({"MovCajaId", "Clienteid", "CuentaContableId", "NroCheque", "FCheque", "FVto", "Importe:N", "CarteraChequeEstadoId", "CUITLibrador"}),
+              (QStringList{QStringLiteral("%1|0|%2|501|14/03/2024|20/03/2024|1250.50|1|20-12345678-6").arg(orden).arg(galicia),
+                           QStringLiteral("%1|0|%2|502|15/03/2024|30/03/2024|100.00|1|").arg(orden).arg(galicia)}));
     EXPECT_EQ(nroCheque(galicia).toLongLong(), 503);
+}
+
+// "31/02/2026" tipeado en F. Emisión de un cheque propio borraba la fecha que había puesto el programa
+// al elegir la cuenta, sin decir nada: ahora se dice y la celda y el renglón siguen con ella.
+TEST_P(ChequesPropios, UnaFechaTipeadaQueNoExisteNoBorraLaEmisionQuePusoElPrograma) {
+    FrmChequesPropios w;
+    Activar(&w);
+    Grilla& g = *w.fgrData(0);
+    elegirCuenta(w, 1, QStringLiteral("BANCO GALICIA CTA CTE"));
+    ASSERT_EQ(g.TextMatrix(1, 2), "14/03/2024");
+    Activar(&w);   // la búsqueda de la cuenta ya se cerró
+    dialogos().Limpiar();
+    TipearCeldaCheques(g, 1, 2, QStringLiteral("31/02/2026"));
+    EXPECT_EQ(dialogos().Textos(),
+              QStringList{"La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. La celda sigue con 14/03/2024."});
+    EXPECT_EQ(g.TextMatrix(1, 2), "14/03/2024");
+    EXPECT_EQ(w.Cheques().CamposA(1, "FCheque").toDate(), QDate(2024, 3, 14));
+    TipearCeldaCheques(g, 1, 3, QStringLiteral("13/03/2024"));
+    EXPECT_TRUE(Mostro(dialogos(), "La fecha de vencimiento no puede ser menor a la fecha de emisión. La celda queda vacía."));
+    EXPECT_TRUE(w.Cheques().CamposA(1, "FVto").isNull());
 }
 
 TEST_P(ChequesPropios, ConECheqsNoSeProponeNumeroYLaCuentaNoAvanza) {

@@ -122,13 +122,27 @@ TEST(CifraEscrita, UnEnteroNoLlevaDecimales) {
 // Una fecha escrita se lee entera: un año negativo o cero no es una fecha (QDate toma "-2024" y la
 // fila quedaba con el año -2024, y cada cambio decía "Otro usuario modificó...").
 TEST(CifraEscrita, UnaFechaEscritaConAnioNegativoOCeroNoEsUnaFecha) {
-    for (const char* t : {"01/01/-2024", "01/01/0000", "00/01/2024", "31/02/2024", "01/01/2024abc", "01/01-2024", "1/1/2024 10:00",
+    for (const char* t : {"01/01/-2024", "01/01/0000", "01/01/2024abc", "01/01-2024", "1/1/2024 10:00",
                           "٠١/٠١/٢٠٢٤", "01/01/２０２４", "2024-01-01", "1/1"}) {
         SCOPED_TRACE(t);
         const Formato::FechaEscrita f = Formato::LeerFechaEscrita(QString::fromUtf8(t));
         EXPECT_FALSE(f.Bien());
         EXPECT_FALSE(f.fecha.isValid());
         EXPECT_EQ(f.motivo, QStringLiteral("La fecha \"%1\" no es una fecha: se escribe día, mes y año (31/12/2024)").arg(QString::fromUtf8(t)));
+    }
+    // Escrita como fecha, con un día o un mes que no existen: el motivo dice cuál.
+    const struct { const char* texto; const char* motivo; } inexistentes[] = {
+        {"31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días"},
+        {"30/02/2024", "La fecha \"30/02/2024\" no existe: febrero de 2024 tiene 29 días"},
+        {"31/4/26", "La fecha \"31/4/26\" no existe: abril de 2026 tiene 30 días"},
+        {"00/01/2024", "La fecha \"00/01/2024\" no existe: enero de 2024 tiene 31 días"},
+        {"15/13/2024", "La fecha \"15/13/2024\" no existe: el mes va de 1 a 12"},
+        {"15/00/2024", "La fecha \"15/00/2024\" no existe: el mes va de 1 a 12"},
+    };
+    for (const auto& i : inexistentes) {
+        const Formato::FechaEscrita f = Formato::LeerFechaEscrita(QString::fromUtf8(i.texto));
+        EXPECT_FALSE(f.fecha.isValid()) << i.texto;
+        EXPECT_EQ(f.motivo, QString::fromUtf8(i.motivo));
     }
     const struct { const char* texto; QDate fecha; } fechas[] = {
         {"31/12/2024", QDate(2024, 12, 31)}, {"1/2/24", QDate(2024, 2, 1)}, {"1.2.95", QDate(1995, 2, 1)},

@@ -12,11 +12,16 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <QVBoxLayout>
 
 using basError::ManejarError;
@@ -409,3 +414,100 @@ TEST_F(Reporte, LaVentanaDeMensajesDevuelveElTagDelBotonPulsado) {
     EXPECT_FALSE(w.isVisible());
     FrmMsg::SetEmpresa(QString());
 }
+
+// Un mensaje, una pregunta o un cuadro de entrada devuelven el frente y el foco a la ventana que los
+// levantó. Al cerrarse el diálogo, el área de ventanas hijas activaba otra ("Carga de Cheques",
+// abierta desde un recibo, quedaba detrás de "Caja y Bancos" y lo que se escribía después iba a la
+// caja). El guion del diálogo hace lo que hacía el área: mientras está abierto, activa la otra.
+TEST_F(Reporte, UnDialogoDevuelveElFrenteYElFocoALaVentanaQueLoLevanto) {
+    Dialogos::Instalar(nullptr);   // la ventana de mensajes y el cuadro de entrada de verdad
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    const auto hija = [&](const QString& titulo) {
+        auto* w = new QWidget();
+        w->setWindowTitle(titulo);
+        auto* t = new QLineEdit(w);
+        (new QVBoxLayout(w))->addWidget(t);
+        QMdiSubWindow* s = area->addSubWindow(w);
+        s->show();
+        return std::pair{s, t};
+    };
+    const auto [caja, textoCaja] = hija(QStringLiteral("Caja y Bancos"));
+    const auto [cheques, textoCheques] = hija(QStringLiteral("Carga de Cheques"));
+    principal.resize(800, 600);
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    const std::function<void()> dialogosDePrueba[] = {
+        [] { Dialogos::Mensaje(QStringLiteral("El importe es demasiado grande"), Dialogos::Exclamacion); },
+        [] { Dialogos::Mensaje(QStringLiteral("Cheque ya ingresado. Es un cheque devuelto?"), Dialogos::SiNo + Dialogos::Pregunta); },
+        [] { Dialogos::Entrada(QStringLiteral("Ingrese el Nombre de la plaza"), QStringLiteral("Plaza Inexistente")); },
+    };
+    for (const auto& levantar : dialogosDePrueba) {
+        area->setActiveSubWindow(cheques);
+        textoCheques->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), textoCheques);
+        bool visto = false;
+        QTimer::singleShot(0, [&, caja = caja] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            visto = true;
+            area->setActiveSubWindow(caja);
+            if (auto* entrada = qobject_cast<QInputDialog*>(d)) {
+                entrada->reject();
+                return;
+            }
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->isVisible()) {
+                    b->click();
+                    return;
+                }
+        });
+        levantar();
+        QApplication::processEvents();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(area->activeSubWindow(), cheques);
+        EXPECT_EQ(QApplication::focusWidget(), textoCheques);
+        EXPECT_EQ(QApplication::activeWindow(), &principal);
+    }
+    Dialogos::Instalar(std::shared_ptr<Dialogos::Guionado>(&dialogos(), [](Dialogos::Guionado*) {}));
+    Q_UNUSED(textoCaja)
+}
+
+// El mensaje de un libro dañado lleva su ruta, una palabra más ancha que la ventana: quedaba cortada
+// por los dos costados. Ahora se corta en renglones dentro de la ventana, que crece hasta que el
+// texto entra entero, y lo que dice es el mensaje entero (los cortes no se ven).
+TEST_F(Reporte, UnaPalabraMasAnchaQueLaVentanaDeMensajesSeLeeEntera) {
+    const QString ruta = QStringLiteral("/home/cajero/Documentos/importaciones_de_cobranzas_2026/"
+                                        "rendicion_de_la_sucursal_centro_del_mes_de_diciembre_version_final_corregida.xlsx");
+    const QStringList mensajes{QStringLiteral("El libro %1 está dañado: la parte xl/worksheets/sheet1.xml no termina.").arg(ruta),
+                               QString(300, QLatin1Char('9')), QStringLiteral("No hay registros para mostrar")};
+    for (const QString& mensaje : mensajes) {
+        SCOPED_TRACE(mensaje.toStdString());
+        FrmMsg w;
+        w.mostrar(mensaje, Dialogos::Critico, QString(), QString());
+        w.show();
+        QApplication::processEvents();
+        auto* lbl = w.findChild<QLabel*>(QStringLiteral("lbl"));
+        ASSERT_TRUE(lbl);
+        EXPECT_EQ(QString(lbl->text()).remove(QChar(0x200B)), mensaje);
+        const QRect ocupa = QFontMetrics(lbl->font()).boundingRect(QRect(0, 0, lbl->width(), 100000),
+                                                                   int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap), lbl->text());
+        EXPECT_LE(ocupa.width(), lbl->width()) << "un renglón más ancho que la etiqueta";
+        EXPECT_LE(ocupa.height(), lbl->height()) << "renglones debajo de la etiqueta";
+        EXPECT_GE(lbl->x(), 0);
+        EXPECT_LE(lbl->geometry().right(), w.width());
+        for (auto* b : w.findChildren<QPushButton*>())
+            if (b->isVisible()) {
+                EXPECT_GE(b->y(), lbl->geometry().bottom()) << "el botón tapa el texto";
+                EXPECT_LE(b->geometry().bottom(), w.height());
+            }
+    }
+    // El mensaje corto no cambia de tamaño.
+    FrmMsg corto;
+    corto.mostrar(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion, QString(), QString());
+    const FrmMsg::Disposicion d = FrmMsg::Disponer(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion, QString());
+    EXPECT_EQ(corto.height(), (d.altoVentana + 7) / 15);
+}
+

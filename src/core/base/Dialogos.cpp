@@ -11,6 +11,9 @@
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +96,60 @@ std::shared_ptr<Proveedor>& actual() {
     static std::shared_ptr<Proveedor> p;
     return p;
 }
+
+/// La ventana que levanta un diálogo recupera el frente y el foco cuando el diálogo se cierra. Al
+/// cerrarse un diálogo, la ventana principal vuelve a activarse y el área de ventanas hijas activa
+/// la que le parece (la "Caja y Bancos" que abrió la "Carga de Cheques", y lo que se escribía iba
+/// a la otra ventana): se anota al abrirlo quién tenía el foco (el cuadro, su ventana hija y su
+/// ventana) y al cerrarlo, si otra quedó adelante o con el foco, vuelven ellos. Si nada cambió
+/// (el guionado de las pruebas no muestra nada), no se toca nada.
+class DevolverFoco {
+public:
+    DevolverFoco() {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        foco_ = QApplication::focusWidget();
+        ventana_ = foco_ ? foco_->window() : QApplication::activeWindow();
+        for (QWidget* w = foco_; w; w = w->parentWidget())
+            if (auto* s = qobject_cast<QMdiSubWindow*>(w)) {
+                sub_ = s;
+                break;
+            }
+        if (!sub_ && ventana_)
+            if (auto* area = ventana_->findChild<QMdiArea*>()) sub_ = area->activeSubWindow();
+    }
+    ~DevolverFoco() {
+        try {
+            Devolver();
+        } catch (...) {
+        }
+    }
+
+private:
+    void Devolver() {
+        QWidget* v = ventana_.data();
+        if (!v || !v->isVisible()) return;
+        QMdiSubWindow* s = sub_.data();
+        QMdiArea* area = s && s->isVisible() ? s->mdiArea() : nullptr;
+        // Otro diálogo que sigue abierto (uno que levantó este) manda sobre la ventana.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->window() != v) return;
+        QWidget* f = foco_.data();
+        const bool conFoco = f && f->isVisible() && f->isEnabled() && f->window() == v;
+        if (QApplication::activeWindow() == v && (!area || area->activeSubWindow() == s) && (!conFoco || QApplication::focusWidget() == f))
+            return;
+        if (area && area->activeSubWindow() != s) area->setActiveSubWindow(s);
+        if (!v->isActiveWindow()) {
+            v->raise();
+            v->activateWindow();
+        }
+        // El foco de una ventana que todavía no está activa queda para cuando lo esté.
+        if (conFoco) f->setFocus(Qt::ActiveWindowFocusReason);
+        else if (area && s->widget()) (s->widget()->focusWidget() ? s->widget()->focusWidget() : s->widget())->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QPointer<QWidget> foco_;
+    QPointer<QWidget> ventana_;
+    QPointer<QMdiSubWindow> sub_;
+};
 } // namespace
 
 QString CarpetaDeInicio(const QString& carpeta) {
@@ -135,16 +192,20 @@ Proveedor& Actual() {
 }
 
 int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) {
+    const DevolverFoco foco;
     return Actual().Mensaje(texto, codigo, titulo, opciones);
 }
 ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
                          bool enmascarada) {
+    const DevolverFoco foco;
     return Actual().Entrada(pregunta, titulo, predeterminado, enmascarada);
 }
 QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) {
+    const DevolverFoco foco;
     return Actual().Archivo(titulo, carpeta, filtro, guardar);
 }
 QString Carpeta(const QString& titulo, const QString& carpetaInicial) {
+    const DevolverFoco foco;
     return Actual().Carpeta(titulo, carpetaInicial);
 }
 

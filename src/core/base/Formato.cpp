@@ -82,7 +82,19 @@ FechaEscrita LeerFechaEscrita(const QString& texto) {
     if (m.hasMatch()) {
         int anio = m.captured(4).toInt();
         if (m.captured(4).size() == 2) anio += anio < 30 ? 2000 : 1900;
-        if (anio >= 1) r.fecha = QDate(anio, m.captured(3).toInt(), m.captured(1).toInt());
+        const int mes = m.captured(3).toInt(), dia = m.captured(1).toInt();
+        if (anio >= 1) r.fecha = QDate(anio, mes, dia);
+        // Escrita como fecha, con un día o un mes que no existen ("31/02/2026"): se dice cuál.
+        if (anio >= 1 && !r.fecha.isValid()) {
+            static const char* const meses[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                                "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+            if (mes < 1 || mes > 12)
+                r.motivo = QStringLiteral("La fecha \"%1\" no existe: el mes va de 1 a 12").arg(t);
+            else
+                r.motivo = QStringLiteral("La fecha \"%1\" no existe: %2 de %3 tiene %4 días")
+                               .arg(t, QString::fromUtf8(meses[mes - 1]), QString::number(anio), QString::number(QDate(anio, mes, 1).daysInMonth()));
+            return r;
+        }
     }
     if (!r.fecha.isValid())
         r.motivo = QStringLiteral("La fecha \"%1\" no es una fecha: se escribe día, mes y año (31/12/2024)").arg(t.left(40));

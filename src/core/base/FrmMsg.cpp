@@ -4,9 +4,11 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <QScreen>
 
 namespace {
@@ -17,6 +19,55 @@ constexpr int LeftBotones[3] = {720, 2295, 3840};
 constexpr int TopEtiqueta = 120;
 int px(int twips) { return (twips + 7) / 15; }   // 15 twips por píxel a 96 ppp
 QString g_empresa;
+}
+
+QString FrmMsg::PartirPalabrasLargas(const QString& texto, const QFontMetrics& letra, int ancho) {
+    // Un espacio de ancho cero deja cortar el renglón sin mostrarse ni cambiar el texto que se lee.
+    const QChar corte(0x200B);
+    QString r;
+    r.reserve(texto.size());
+    qsizetype i = 0;
+    while (i < texto.size()) {
+        if (texto.at(i).isSpace()) {
+            r += texto.at(i++);
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < texto.size() && !texto.at(fin).isSpace()) ++fin;
+        const QString palabra = texto.mid(i, fin - i);
+        i = fin;
+        if (letra.horizontalAdvance(palabra) <= ancho) {
+            r += palabra;
+            continue;
+        }
+        // Se corta primero después de un separador de ruta o de nombre; un tramo que igual no entra,
+        // donde se llena el renglón.
+        QString tramo;
+        auto cerrarTramo = [&](bool separador) {
+            if (tramo.isEmpty()) return;
+            if (letra.horizontalAdvance(tramo) > ancho) {
+                QString parte;
+                for (QChar c : tramo) {
+                    if (!parte.isEmpty() && letra.horizontalAdvance(parte + c) > ancho) {
+                        r += parte + corte;
+                        parte.clear();
+                    }
+                    parte += c;
+                }
+                r += parte;
+            } else {
+                r += tramo;
+            }
+            if (separador) r += corte;
+            tramo.clear();
+        };
+        for (QChar c : palabra) {
+            tramo += c;
+            if (QStringLiteral("/\\_-.,;:").contains(c)) cerrarTramo(true);
+        }
+        cerrarTramo(false);
+    }
+    return r;
 }
 
 // Los mensajes del proveedor de ventanas reales se muestran en esta ventana.
@@ -105,11 +156,15 @@ FrmMsg::FrmMsg(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedS
 void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, const QString& opciones) {
     const Disposicion d = Disponer(mensaje, codigo, opciones);
     setWindowTitle(titulo.isEmpty() ? g_empresa : titulo);
-    lbl_->setText(mensaje);
-    lbl_->setGeometry(px(120), px(TopEtiqueta), px(AnchoVentana - 360), px(d.altoEtiqueta));
+    // Una palabra más ancha que la ventana (la ruta de un archivo) se corta en renglones, y la
+    // ventana crece hasta que el texto entra entero: nada queda afuera por los costados ni abajo.
+    const int ancho = px(AnchoVentana - 360);
+    lbl_->setText(PartirPalabrasLargas(mensaje, QFontMetrics(lbl_->font()), ancho - 4));
+    const int extra = std::max(0, lbl_->heightForWidth(ancho) - px(d.altoEtiqueta));
+    lbl_->setGeometry(px(120), px(TopEtiqueta), ancho, px(d.altoEtiqueta) + extra);
     for (int i = 0; i < 3; ++i) {
         auto* b = CmdDatos_[i];
-        b->setGeometry(px(d.botones[i].left), px(d.topControles), px(AnchoBoton), px(AltoBoton));
+        b->setGeometry(px(d.botones[i].left), px(d.topControles) + extra, px(AnchoBoton), px(AltoBoton));
         b->setText(d.botones[i].caption);
         b->setProperty("Tag", d.botones[i].tag);
         b->setVisible(d.botones[i].visible);
@@ -121,11 +176,11 @@ void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, 
     for (int i = 0; i < 2; ++i) {
         auto* c = Chk_[i];
         c->setText(d.casillas[i].caption);
-        c->setGeometry(px(left), px(d.topControles), px(d.casillas[i].width) + 24, px(AltoBoton));
+        c->setGeometry(px(left), px(d.topControles) + extra, px(d.casillas[i].width) + 24, px(AltoBoton));
         c->setVisible(d.casillas[i].visible);
         left += d.casillas[i].width + 600;
     }
-    setFixedSize(px(AnchoVentana), px(d.altoVentana));
+    setFixedSize(px(AnchoVentana), px(d.altoVentana) + extra);
     // Centrada en la pantalla, 1100 twips por encima del centro vertical.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 class QCheckBox;
@@ -27,6 +28,10 @@ public:
     /// Calcula la disposición; lanza ErrorErp con origen "frmMsg.mostrar" si el código 100 no
     /// trae la coma que separa las dos opciones.
     static Disposicion Disponer(const QString& mensaje, int codigo, const QString& opciones);
+    /// El texto con cada palabra más ancha que `ancho` en esa letra (la ruta de un archivo) partida en
+    /// tramos que entran: se corta después de "/", "\\", "_", "-", ".", ... y, un tramo que igual no
+    /// entra, donde se llena el renglón. Los cortes son espacios de ancho cero: no se ven.
+    static QString PartirPalabrasLargas(const QString& texto, const QFontMetrics& letra, int ancho);
 
     /// Muestra la ventana modal y devuelve el código elegido (0 si se cerró con la X).
     /// Texto vacío = un blanco; código 0 = 32. Titulo vacío = el nombre de la empresa.

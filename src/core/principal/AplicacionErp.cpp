@@ -1,6 +1,7 @@
 #include "core/principal/AplicacionErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/datos/CachePaginasSQLite.h"
+#include "core/base/CajasFecha.h"
 #include "core/base/Entorno.h"
 #include "core/base/basError.h"
 #include "core/base/Formato.h"
@@ -14,6 +15,8 @@ AplicacionErp::AplicacionErp(int& argc, char** argv) : QApplication(argc, argv) 
     CachePaginasSQLite::Instalar();
     PrepararEntorno();
     CargarTraducciones();
+    // Lo que se escribe en un cuadro de fechas de cualquier ventana se lee entero al dejarlo.
+    CajasFecha::Instalar();
 }
 
 bool AplicacionErp::CargarTraducciones() {
