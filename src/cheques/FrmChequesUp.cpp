@@ -2,8 +2,10 @@
 #include "cheques/ClsCheques.h"
 #include "cheques/ClsChequesUp.h"
 #include "core/abm/Mantenimientos.h"
+#include "core/abm/clsABM.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/basError.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
@@ -115,6 +117,12 @@ FrmChequesUp::FrmChequesUp(QWidget* padre) : FrmMantenimiento(Definicion(), padr
             }
             ERP_MANEJAR(QStringLiteral("frmChequesUp.cmdChequeras_Click"))
         });
+        // Cada cheque a la vista muestra su importe con el formato de las cifras ("1,500.00"), el de la
+        // grilla y el que el cuadro toma al dejarlo (el controlador lo muestra tal cual, "1500").
+        connect(abm_.get(), &clsABM::Display, this, [this] {
+            try { MostrarImporte(); }
+            ERP_MANEJAR(QStringLiteral("frmChequesUp.Display"))
+        });
         connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
             try {
                 // La grilla da el código de tecla (F1 = 112, F2 = 113, F9 = 120), no el de Qt.
@@ -190,6 +198,15 @@ void FrmChequesUp::FilaElegida() {
     ingreso_->setText(r.ingresoRecibo);
     egreso_->setText(r.egresoOrden);
     banco_->setText(r.banco);
+}
+
+void FrmChequesUp::MostrarImporte() {
+    if (!clase_) return;
+    for (QLineEdit* t : form_.TxtData)
+        if (t && t->property("dataField").toString().compare(QLatin1String("Importe"), Qt::CaseInsensitive) == 0) {
+            const QVariant v = clase_->Campos(QStringLiteral("Importe"));
+            if (!v.isNull()) t->setText(Formato::Numero(Importe::Desde(v)));
+        }
 }
 
 void FrmChequesUp::CambiarEstadoFila(int tecla) {
