@@ -329,6 +329,10 @@ void FrmCheques::Importar() {
         aux1_->setText(Formato::Texto(primera));
         QStringList celdas;
         for (int c = 0; c < 7; ++c) celdas << Formato::Texto(fila.value(c));
+        // El importe se ve como el de los cheques escritos ("##,###,##0.00"); lo que no es una cifra,
+        // como vino.
+        const Formato::Cifra importe = Formato::LeerCifra(celdas[ColImporte]);
+        if (!celdas[ColImporte].trimmed().isEmpty() && importe.Bien()) celdas[ColImporte] = Formato::Numero(importe.valor);
         grilla_->AddItem(celdas.join(QLatin1Char('\t')));
     }
     for (int i = 0; i < 10; ++i) grilla_->AddItem(QString());

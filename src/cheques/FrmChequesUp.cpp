@@ -2,8 +2,10 @@
 #include "cheques/ClsCheques.h"
 #include "cheques/ClsChequesUp.h"
 #include "core/abm/Mantenimientos.h"
+#include "core/abm/clsABM.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/basError.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
@@ -116,11 +118,15 @@ FrmChequesUp::FrmChequesUp(QWidget* padre) : FrmMantenimiento(Definicion(), padr
             ERP_MANEJAR(QStringLiteral("frmChequesUp.cmdChequeras_Click"))
         });
         // Cada fila que el controlador muestra (la primera, la elegida en la grilla, la hallada, la de
-        // las flechas, la que vuelve al cancelar o al grabar) trae su propio recorrido: nunca queda a
-        // la vista el de otro cheque.
+        // las flechas, la que vuelve al cancelar o al grabar) trae su propio recorrido, nunca el de
+        // otro cheque, y su importe con el formato de las cifras ("1,500.00", el de la grilla; el
+        // controlador lo muestra tal cual, "1500").
         connect(abm_.get(), &clsABM::Display, this, [this] {
-            try { MostrarRecorrido(); }
-            ERP_MANEJAR(QStringLiteral("frmChequesUp.Form_Activate"))
+            try {
+                MostrarRecorrido();
+                MostrarImporte();
+            }
+            ERP_MANEJAR(QStringLiteral("frmChequesUp.Display"))
         });
         connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
             try {
@@ -210,6 +216,15 @@ void FrmChequesUp::MostrarRecorrido() {
     ingreso_->setText(hallado ? r.ingreso : r.ingresoRecibo);
     egreso_->setText(hallado ? r.egreso : r.egresoOrden);
     banco_->setText(r.banco);
+}
+
+void FrmChequesUp::MostrarImporte() {
+    if (!clase_) return;
+    for (QLineEdit* t : form_.TxtData)
+        if (t && t->property("dataField").toString().compare(QLatin1String("Importe"), Qt::CaseInsensitive) == 0) {
+            const QVariant v = clase_->Campos(QStringLiteral("Importe"));
+            if (!v.isNull()) t->setText(Formato::Numero(Importe::Desde(v)));
+        }
 }
 
 void FrmChequesUp::CambiarEstadoFila(int tecla) {

@@ -8,6 +8,8 @@
 // su comprobante; "&Borrar" no se usa (un cheque sale de la cartera por sus comprobantes o por un
 // cambio de estado). El botón "Chequeras" abre las chequeras.
 //
+// El importe del cheque a la vista se muestra "##,###,##0.00", como en la grilla.
+//
 // Opción: optChequeDepositKind muestra "Tipo" (para depositar: Financiero, Producción, Retiro, Otros).
 #include "core/abm/FrmMantenimiento.h"
 
@@ -45,6 +47,8 @@ private:
     void AplicarTipo();
     /// "Ingreso", "Egreso" y "Banco" del cheque que muestra la pantalla (vacíos sin cheque).
     void MostrarRecorrido();
+    /// El importe del cheque a la vista en su cuadro, "##,###,##0.00".
+    void MostrarImporte();
     QLineEdit* ingreso_ = nullptr;
     QLineEdit* egreso_ = nullptr;
     QLineEdit* banco_ = nullptr;

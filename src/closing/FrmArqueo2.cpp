@@ -395,8 +395,10 @@ void FrmArqueo2::CargarArqueo() {
     SetCelda(3, saldo_.cobros);
     SetCelda(4, saldo_.pagos);
     SetCelda(5, saldo_.Saldo());
+    // En reposo nada está contado: el arqueo es 0.00 y la diferencia, arqueo menos saldo, es menos el
+    // saldo de caja (la de cada caja de la tabla es menos su total; sumadas dan esta).
     SetCelda(6, Importe());
-    SetCelda(7, Importe());
+    SetCelda(7, Importe() - saldo_.Saldo());
     FG1->SetTextMatrix(8, 1, TextoImporteArqueo(saldo_.totalValores));
     if (caja_.Existe()) {
         FG1->SetTextMatrix(2, 0, caja_.nombre);
@@ -504,6 +506,38 @@ void FrmArqueo2::CambioPiezas() {
     SetCelda(7, total - Celda(5));
     PintarImporte(7);
     txtTotal->setText(TextoImporteArqueo(total));
+}
+
+void FrmArqueo2::VaciarConteo() {
+    const bool antes = cargando_;
+    cargando_ = true;
+    for (QLineEdit* t : txtPieza) t->clear();
+    for (QLineEdit* t : {txtTotal, txtCambio, txtRetiro, txtObservacion}) t->clear();
+    cargando_ = antes;
+}
+
+void FrmArqueo2::RecontarPiezas() {
+    for (const QLineEdit* t : txtPieza)
+        if (!t->text().trimmed().isEmpty()) {
+            CambioPiezas();
+            return;
+        }
+}
+
+void FrmArqueo2::AplicarConteo() {
+    if (cargando_ || (txtTotal->text().trimmed().isEmpty() && txtRetiro->text().trimmed().isEmpty())) return;
+    // El total como lo toma su cuadro, sin tocar el retiro escrito; después el reparto de ese retiro.
+    Importe total, diferencia;
+    if (LeerCifraArqueo(txtTotal->text(), total) != CifraArqueo::Bien) {
+        FG1->SetTextMatrix(6, 1, QString());
+        FG1->SetTextMatrix(7, 1, QString());
+    } else {
+        SetCelda(6, total);
+        if (RestarArqueo(total, Celda(5), diferencia)) SetCelda(7, diferencia);
+        else FG1->SetTextMatrix(7, 1, QString());
+    }
+    PintarImporte(7);
+    DistribuirRetiro();
 }
 
 void FrmArqueo2::CambioTotal() {

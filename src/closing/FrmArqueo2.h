@@ -59,6 +59,9 @@ public:
     void CargarArqueo();
     /// Reparte el retiro y la diferencia entre las dos cajas.
     void DistribuirRetiro();
+    /// Lo escrito en los cuadros sobre las cifras a la vista: el arqueo (el total escrito), la
+    /// diferencia y el reparto. Sin nada escrito quedan las del reposo.
+    void AplicarConteo();
     void ColorearGrilla();
     /// "Grabar": las preguntas y la grabación.
     void Command2_Click();
@@ -96,6 +99,10 @@ private:
     bool PedirPlanilla();
     void DeshabilitarBotones(bool tambienCtrlCajas);
     void CambioPiezas();
+    /// La planilla que sigue, vacía: piezas, total, cambio, retiro y observación en blanco.
+    void VaciarConteo();
+    /// Con piezas contadas a la vista, su total vuelve al total de caja y a la grilla.
+    void RecontarPiezas();
     void CambioTotal();
     void CambioCambio();
     void PintarFila(int fila, const QColor& fondo, const QColor& letra, bool negrita);

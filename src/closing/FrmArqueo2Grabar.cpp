@@ -58,6 +58,7 @@ void FrmArqueo2::Command2_Click() {
             txtCambio->clear();
             txtTotal->setFocus();
             Form_Load();
+            RecontarPiezas();
         }
         return;
     }
@@ -90,11 +91,18 @@ void FrmArqueo2::Command2_Click() {
         Dialogos::Mensaje(QStringLiteral("Debe seleccionar un responsable"), Dialogos::Critico);
         return;
     }
-    // 6. La grabación y la carga de nuevo, grabe o no.
-    GrabarArqueo();
-    txtTotal->clear();
-    txtCambio->clear();
+    // 6. La grabación y la carga de nuevo, grabe o no. Grabado, la ventana es la planilla que sigue,
+    // vacía: las piezas contadas y la observación eran del arqueo grabado (dejadas, la planilla siguiente
+    // las grabaría como suyas con otro total). Sin grabar, las piezas contadas quedan y dan su total.
+    const bool grabado = GrabarArqueo() != 0;
+    if (grabado) {
+        VaciarConteo();
+    } else {
+        txtTotal->clear();
+        txtCambio->clear();
+    }
     Form_Load();
+    if (!grabado) RecontarPiezas();
 }
 
 qint64 FrmArqueo2::GrabarArqueo() {
@@ -206,8 +214,9 @@ void FrmArqueo2::CtrlCajas_Click() {
     w->setProperty("Responsable", responsable_.isEmpty() ? QString() : QStringLiteral("Responsable: ") + responsable_);
     w->setProperty("ResponsableId", responsableId_);
     w->show();
+    // Las cifras de ahora con lo que ya se escribió: el arqueo, la diferencia y el reparto.
     CargarArqueo();
-    DistribuirRetiro();
+    AplicarConteo();
 }
 
 void FrmArqueo2::Salir_Click() {

@@ -205,12 +205,10 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
                     const QString& strPrefijo, const QString& strNumero, const QString& strAlicuota, int intTipoComprobante,
                     const QDate& dteDDJJ, const QDate& dteFechas, double sngPjeOperacion, bool compras) {
     Empezar();
-    mobjRecurso->SetCampos(QStringLiteral("ClienteId"), lngClienteid);
     mobjRecurso->SetCampos(QStringLiteral("CuentaContableId"), lngCuentaContableId);
+    // La parte: su número, su nombre, su CUIT y su número de ingresos brutos, en los cuadros y en la fila.
     clsClientes cliente;
-    const bool hay = cliente.GetByKey(lngClienteid);
-    if (hay) {
-        MostrarParte(lngClienteid, false);
+    if (TomarParte(lngClienteid) && cliente.GetByKey(lngClienteid)) {
         const QString cai = cliente.Campos(QStringLiteral("cai")).toString().trimmed();
         Txt(TxtCAI)->setText(cai.isEmpty() ? QStringLiteral("0") : cai);
         mobjRecurso->SetCampos(QStringLiteral("CAI"), Txt(TxtCAI)->text());
@@ -280,10 +278,6 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
     } else {
         mobjRecurso->SetCampos(QStringLiteral("Fecha"), dteFechas);
         DtpFecha()->setDate(dteFechas.isValid() ? dteFechas : clsABM::FechaNula);
-    }
-    if (hay) {
-        Txt(TxtCuit)->setText(cliente.Campos(QStringLiteral("CUIT")).toString().trimmed());
-        Txt(TxtIngBrutos)->setText(cliente.Campos(QStringLiteral("IngBrutosNro")).toString().trimmed());
     }
     MostrarCuenta(lngCuentaContableId);
     SoloAceptarYSalir();

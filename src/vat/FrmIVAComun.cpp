@@ -478,6 +478,8 @@ void FrmIVAComun::TeclaBusqueda(int indice, const QString& tecla) {
             Buscar(BusParteNro)->setProperty("Tag", QString());
             Buscar(BusParteNombre)->setProperty("Tag", QString());
             mobjRecurso->SetCampos(QStringLiteral("ClienteId"), 0);
+            // El nombre de la parte elegida antes se va con ella, como de su cuadro.
+            mobjRecurso->SetCampos(QStringLiteral("Nombre"), QString());
             return;
         }
         BuscarParte(false, tecla);
@@ -499,22 +501,40 @@ void FrmIVAComun::BuscarParte(bool porNombre, const QString& tecla) {
     if (porNombre) clientes.FindNom(form_.TxtAux1, form_.TxtAux2, aux3_, tecla, false);
     else clientes.FindCod(form_.TxtAux1, form_.TxtAux2, aux3_, tecla, false);
     const qint64 id = form_.TxtAux1->text().trimmed().toLongLong();
-    if (id == 0) return;
-    mobjRecurso->SetCampos(QStringLiteral("ClienteId"), id);
-    MostrarParte(id, true);
+    if (id == 0) {
+        // Sin elegir: los cuadros, que la tecla vació, vuelven a mostrar la parte que la fila tiene.
+        const qint64 actual = clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId")));
+        if (actual != 0) MostrarParte(actual);
+        return;
+    }
+    TomarParte(id);
 }
 
-void FrmIVAComun::MostrarParte(qint64 clienteId, bool conCuit) {
+void FrmIVAComun::MostrarParte(qint64 clienteId) {
     clsClientes clientes;
     if (!clientes.GetByKey(clienteId)) return;
     Buscar(BusParteNro)->setText(Formato::Texto(clientes.Campos(QStringLiteral("NroCtaCte"))).trimmed());
     Buscar(BusParteNombre)->setText(clientes.Campos(QStringLiteral("Nombre")).toString().trimmed());
     Buscar(BusParteNro)->setProperty("Tag", QString::number(clienteId));
     Buscar(BusParteNombre)->setProperty("Tag", QString::number(clienteId));
-    if (conCuit) {
-        Txt(TxtCuit)->setText(clientes.Campos(QStringLiteral("CUIT")).toString().trimmed());
-        Txt(TxtIngBrutos)->setText(clientes.Campos(QStringLiteral("IngBrutosNro")).toString().trimmed());
-    }
+}
+
+bool FrmIVAComun::TomarParte(qint64 clienteId) {
+    mobjRecurso->SetCampos(QStringLiteral("ClienteId"), clienteId);
+    clsClientes clientes;
+    if (!clientes.GetByKey(clienteId)) return false;
+    MostrarParte(clienteId);
+    // Lo que se ve de la parte es lo que la fila graba (la copia del comprobante en el libro): su nombre,
+    // su CUIT y su número de ingresos brutos, este como texto, con sus ceros.
+    mobjRecurso->SetCampos(QStringLiteral("Nombre"), Buscar(BusParteNombre)->text());
+    EscribirTexto(TxtCuit, clientes.Campos(QStringLiteral("CUIT")).toString().trimmed());
+    EscribirTexto(TxtIngBrutos, clientes.Campos(QStringLiteral("IngBrutosNro")).toString().trimmed());
+    return true;
+}
+
+void FrmIVAComun::EscribirTexto(int indice, const QString& texto) {
+    Txt(indice)->setText(texto);
+    mobjRecurso->SetCampos(Txt(indice)->property("dataField").toString(), texto);
 }
 
 void FrmIVAComun::BuscarCuenta(bool porNombre, const QString& tecla) {
@@ -581,7 +601,7 @@ void FrmIVAComun::Mostrada() {
     LimpiarSueltos();
     const qint64 cliente = clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId")));
     if (cliente != 0) {
-        MostrarParte(cliente, false);
+        MostrarParte(cliente);
         clsClientes c;
         if (c.GetByKey(cliente)) Txt(TxtCuit)->setText(c.Campos(QStringLiteral("Cuit")).toString().trimmed());
     } else {
@@ -608,7 +628,7 @@ void FrmIVAComun::Mostrada() {
     // Los importes de la fila a la vista, con el formato de importes (como los escribe la carga).
     if (mobjRecurso->Filas() == 0) return;
     for (int i : {TxtRIngBrutos, TxtRGanancias, TxtExento, TxtNoGravado, TxtMonotributo, TxtGravado, TxtRIVA, TxtIVAInsc,
-                  TxtIVANoInsc, TxtPercepIVA, TxtImpInterno, TxtPercepIB, TxtTotal, TxtIVADif}) {
+                  TxtIVANoInsc, TxtPercepIVA, TxtImpInterno, TxtPercepIB, TxtPrecio, TxtTotal, TxtIVADif}) {
         QLineEdit* t = Txt(i);
         const QVariant v = mobjRecurso->Campos(t->property("dataField").toString());
         if (!v.isNull() && !t->text().trimmed().isEmpty()) t->setText(Importe::Desde(v).Redondear(2).Formato());

@@ -16,6 +16,10 @@
 //   escribe al dejarlo) y las casillas "Canje" y "Bienes de Uso".
 //   Botones CmdABM 0 a 9 del controlador y el 10 propio de cada ventana.
 //
+// La parte: la elegida en la búsqueda (o la que carga la caja) deja en la fila su id, su nombre, su CUIT
+// y su número de ingresos brutos, los mismos que muestran los cuadros (TomarParte); el número se
+// guarda como texto, con sus ceros. Una búsqueda cancelada deja a la vista la parte que la fila tiene.
+//
 // Reglas de los campos (las dos ventanas): dejar el CUIT controla su dígito verificador ("CUIT mal
 // ingresado" y el cuadro vacío); dejar "Gravado" con alícuota calcula el IVA; dejar cualquier
 // importe recalcula el Total (clsIVA::CalcularTotal). La ventana de caja agrega la aritmética de la
@@ -122,8 +126,15 @@ protected:
     void BuscarAlicuota(QLineEdit* cuadro, const QString& tecla);
     /// Comprobante de caja elegido en "Comprobante Afectado" (ventana del menú).
     void BuscarComprobanteCaja(const QString& tecla);
-    /// La parte cargada en los cuadros: número, nombre, CUIT, Ing.Br. y su id en la fila.
-    void MostrarParte(qint64 clienteId, bool conCuit);
+    /// El número y el nombre de una parte registrada en sus cuadros (el id en sus "Tag"); la fila no
+    /// cambia.
+    void MostrarParte(qint64 clienteId);
+    /// La parte elegida (por su búsqueda o por quien carga la ventana): la fila toma su id y, si está
+    /// en el padrón, lo que los cuadros muestran de ella, el nombre, el CUIT y el número de ingresos
+    /// brutos, tal como se ven. true si la parte está en el padrón.
+    bool TomarParte(qint64 clienteId);
+    /// Escribe un texto en un cuadro ligado y en su columna: la fila graba lo que el cuadro muestra.
+    void EscribirTexto(int indice, const QString& texto);
     /// La cuenta en sus dos cuadros (tags = id).
     void MostrarCuenta(qint64 cuentaId);
     /// Limpia los cuadros sin ligar (búsquedas, segunda alícuota, comprobante afectado).

@@ -408,6 +408,41 @@ TEST_P(ConsultaCheques, EditarDesdeLaPantallaGrabaElChequeYSuRenglon) {
     w->close();
 }
 
+// El importe del cheque a la vista se ve con el formato de las cifras, como en la grilla ("1,500.00";
+// antes "1500"): al abrir, al escribirlo en "&Editar" y después de grabarlo.
+TEST_P(ConsultaCheques, ElImporteDelChequeSeVeComoEnLaGrilla) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    renglon(recibo, QStringLiteral("10"), deposito, 1500);
+    const qint64 id = cheque(QStringLiteral("10"), 1, recibo);
+    EjecutarDirecto(QStringLiteral("UPDATE CarteraCheques SET Importe = 1500 WHERE CarteraChequeId = ?"), {id});
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    const auto cuadro = std::find_if(f.TxtData.begin(), f.TxtData.end(),
+                                     [](QLineEdit* t) { return t && t->property("dataField").toString() == QLatin1String("Importe"); });
+    ASSERT_NE(cuadro, f.TxtData.end());
+    QLineEdit* importe = *cuadro;
+    EXPECT_EQ(importe->text(), "1,500.00");
+    EXPECT_EQ(w->FgrData()->TextMatrix(1, 3), "1,500.00");
+
+    Pulsar(f.CmdABM[1]);
+    ASSERT_EQ(f.lblEstado->text(), "Editando...");
+    importe->setFocus();
+    importe->selectAll();
+    QTest::keyClicks(importe, QStringLiteral("2500.5"));
+    f.TxtData[1]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(importe->text(), "2,500.50");
+    Pulsar(f.CmdABM[0]);
+    ASSERT_EQ(f.lblEstado->text(), "Consultando...") << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Importe::Desde(ValorConsulta(QStringLiteral("SELECT Importe FROM CarteraCheques WHERE CarteraChequeId = ?"), {id})),
+              Importe::DesdeTexto("2500.50"));
+    EXPECT_EQ(importe->text(), "2,500.50");
+    w->close();
+}
+
 TEST_P(ConsultaCheques, LaRutaListaPorFechasOPorEstadoYSinFilasNoMuestraNada) {
     const qint64 recibo = comprobante(2, 1, 345, perez);
     const qint64 orden = comprobante(1, 2, 77, gomez);

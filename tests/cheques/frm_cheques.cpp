@@ -357,8 +357,9 @@ TEST_P(VentanaCheques, ImportarPlanillaLlenaLaGrillaConLasFilasQueEmpiezanConUnN
         for (int c = 0; c < g.Cols(); ++c) celdas << g.TextMatrix(f, c);
         filas << celdas.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(filas, (QStringList{"11|045|12345678|01/03/2024|10/04/2024|1500.5|20-12345678-6|",
-                                  "7|120|87654321|02/03/2024|02/05/2024|300||", "|||||||"}));
+    // El importe como el de un cheque escrito (antes "1500.5" y "300" al lado de "1,500.00").
+    EXPECT_EQ(filas, (QStringList{"11|045|12345678|01/03/2024|10/04/2024|1,500.50|20-12345678-6|",
+                                  "7|120|87654321|02/03/2024|02/05/2024|300.00||", "|||||||"}));
     EXPECT_EQ(w.TxtAux1()->text(), "7");
     EXPECT_EQ(w.Cheques().GetRsCheques().RecordCount(), 0) << "el cheque de antes se fue con la grilla; los nuevos llegan al editarlos";
 

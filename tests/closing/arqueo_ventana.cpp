@@ -56,9 +56,10 @@ TEST_P(VentanaArqueo, ContarCambiarYRetirar) {
     EXPECT_EQ(f->lblPlanilla->text(), "Planilla N°: 12");
     EXPECT_EQ(celda(f, 2), "100.00");
     EXPECT_EQ(celda(f, 5), "100.00");
-    // En reposo: arqueo y diferencia en cero; la diferencia de cada caja es menos su total.
+    // En reposo: arqueo en cero y la diferencia, arqueo menos saldo, menos el saldo (antes 0.00 al lado de
+    // la tabla de cajas, donde la diferencia de cada caja es menos su total).
     EXPECT_EQ(celda(f, 6), "0.00");
-    EXPECT_EQ(celda(f, 7), "0.00");
+    EXPECT_EQ(celda(f, 7), "-100.00");
     EXPECT_EQ(cajas(f, 1), (QStringList{"0.00", "0.00", "-100.00"}));
     EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $100.00");
 
@@ -279,6 +280,77 @@ TEST_P(VentanaArqueo, GrabarPreguntaTodoAntesYFueraDeLaTransaccion) {
     EXPECT_EQ(dialogos().Textos().value(1), "Ya se grabó un arqueo con fecha 10/03/2025. Desea generar uno nuevo...?");
     EXPECT_EQ(filas(), QStringList({"6", "1", "13"}));
     for (const auto& d : dialogos().Mostrados()) EXPECT_FALSE(d.enTransaccion) << d.texto.toStdString();
+}
+
+// Grabado el arqueo, la ventana es la planilla que sigue, vacía y de acuerdo consigo misma: antes las
+// piezas contadas y la observación quedaban (la planilla siguiente las grababa como suyas) mientras el
+// arqueo decía 0.00. Un arqueo que no se graba deja las piezas contadas con su total.
+TEST_P(VentanaArqueo, GrabadoLaPlanillaQueSigueEmpiezaVaciaYSinGrabarQuedaLoContado) {
+    GrabadorReportes::Guardia g;
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    const auto contar = [f] {
+        QTest::keyClicks(f->txtPieza[10], QStringLiteral("2"));   // 2 × 100.00
+        QTest::keyClicks(f->txtPieza[3], QStringLiteral("3"));    // 3 × 0.50
+        QTest::keyClicks(f->txtObservacion, QStringLiteral("faltan monedas"));
+    };
+    const auto piezas = [f] {
+        QStringList l;
+        for (const QLineEdit* t : f->txtPieza) l << t->text();
+        return l.join(QLatin1Char(','));
+    };
+
+    // Sin grabar (un retiro negativo se niega): las piezas quedan y el total vuelve a ser el suyo.
+    contar();
+    QTest::keyClicks(f->txtCambio, QStringLiteral("300"));
+    EXPECT_EQ(f->txtRetiro->text(), "-98.50");
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    f->cmdGrabar->click();
+    EXPECT_EQ(dialogos().Textos(), (QStringList{"Está seguro que desea grabar el Arqueo...?",
+                                                "El importe de Retiro de Caja no debe ser menor que cero"}));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
+    EXPECT_EQ(piezas(), ",,,3,,,,,,,2,,,");
+    EXPECT_EQ(f->txtTotal->text(), "201.50");
+    EXPECT_EQ(f->txtCambio->text(), "");
+    EXPECT_EQ(celda(f, 6), "201.50");
+    EXPECT_EQ(celda(f, 7), "101.50");
+    EXPECT_EQ(f->txtObservacion->text(), "faltan monedas");
+
+    // Grabado: la planilla 13, vacía, con el arqueo en 0.00 y la diferencia igual a la de la tabla.
+    QTest::keyClicks(f->txtCambio, QStringLiteral("20"));
+    dialogos().Limpiar();
+    for (int r : {Dialogos::RespSi, Dialogos::RespNo}) dialogos().ResponderMensaje(r);
+    f->cmdGrabar->click();
+    ASSERT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 1);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT Observacion FROM ArqueoCaja")).toString(), "faltan monedas");
+    EXPECT_EQ(f->lblPlanilla->text(), "Planilla N°: 13");
+    EXPECT_EQ(piezas(), ",,,,,,,,,,,,,");
+    for (const QLineEdit* t : {f->txtTotal, f->txtCambio, f->txtRetiro, f->txtObservacion}) EXPECT_EQ(t->text(), "") << t->objectName().toStdString();
+    EXPECT_EQ(celda(f, 5), "20.00");   // arrastra el cambio
+    EXPECT_EQ(celda(f, 6), "0.00");
+    EXPECT_EQ(celda(f, 7), "-20.00");
+    EXPECT_EQ(cajas(f, 1), (QStringList{"0.00", "0.00", "-20.00"}));
+    EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $20.00");
+}
+
+// "Ctrl. Cajas" vuelve a leer las cifras sin perder lo escrito: el arqueo y la diferencia siguen siendo
+// los del total escrito (antes volvían a 0.00 con el total a la vista).
+TEST_P(VentanaArqueo, CtrlCajasVuelveALeerLasCifrasConElTotalEscrito) {
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    QTest::keyClicks(f->txtTotal, QStringLiteral("90"));
+    QTest::keyClicks(f->txtCambio, QStringLiteral("30"));
+    ASSERT_TRUE(f->cmdCtrlCajas->isEnabled());
+    f->cmdCtrlCajas->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f->txtTotal->text(), "90");
+    EXPECT_EQ(celda(f, 6), "90.00");
+    EXPECT_EQ(celda(f, 7), "-10.00");
+    EXPECT_EQ(f->txtRetiro->text(), "60.00");
+    EXPECT_EQ(cajas(f, 1), (QStringList{"30.00", "60.00", "-10.00"}));
 }
 
 TEST_P(VentanaArqueo, LasGrillasYLosCuadrosEscribenLosImportesSinMilesYSeLeenDeVuelta) {

@@ -89,6 +89,7 @@ TEST_F(Reporte, CasosDelReporteCentral) {
         const auto& m = dialogos().Mostrados()[0];
         EXPECT_EQ(m.texto, c.mostrado ? QString::fromUtf8(c.mostrado) : c.error.Description);
         EXPECT_EQ(m.codigo, c.codigo);
+        EXPECT_EQ(m.titulo, QString()) << "el título de los demás mensajes, la empresa (antes \"ERP\")";
         EXPECT_EQ(!registro().isEmpty() || !registro(QStringLiteral("Sistema/Errores.log")).isEmpty(), c.registra);
         EXPECT_EQ(avisados, (std::vector<std::pair<qint64, QString>>{{c.error.Number, m.texto}}));
     }

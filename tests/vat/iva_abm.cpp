@@ -200,6 +200,81 @@ TEST_P(VentanaIvaMenu, GrabarConLaParteCeroNoControlaElCuit) {
     EXPECT_EQ(filasIva({"ClienteId", "Nro"}), QStringList{"0|1542"});
 }
 
+// La parte elegida en su búsqueda deja en la fila lo que la ventana muestra de ella: el nombre, el CUIT
+// y el número de ingresos brutos (antes la fila se grababa con los tres vacíos y al volver a abrirla
+// "Ing.Br" salía vacío). El número escrito encima se graba como se escribió, con su cero adelante, y
+// una búsqueda cancelada deja a la vista la parte que la fila tiene.
+TEST_P(VentanaIvaMenu, LaParteElegidaQuedaEnLaFilaConSuNombreCuitEIngresosBrutos) {
+    FrmIVAABM* w = Abrir();
+    const struct {
+        qint64 nro;
+        const char* tecleado;   // en "Ing.Br", sobre el de la parte (nada: queda el de la parte)
+    } casos[] = {{1542, ""}, {1543, "0921605432"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nro);
+        if (Estado(w) == EstadoABM::Consultando) Pulsar(w->Boton(0));
+        ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+        QLineEdit* nro = w->Buscar(FrmIVAABM::BusParteNro);
+        QLineEdit* nombre = w->Buscar(FrmIVAABM::BusParteNombre);
+        nro->setFocus();
+        ElegirEnBusqueda(1);
+        QTest::keyClick(nro, '1');
+        EXPECT_EQ(nombre->text(), "FERRETERIA SUR");
+        EXPECT_EQ(w->Txt(FrmIVAABM::TxtCuit)->text(), "20-12345678-6");
+        EXPECT_EQ(w->Txt(FrmIVAABM::TxtIngBrutos)->text(), "901-123456-7");
+        // Una tecla en el nombre abre la búsqueda; cancelada, la parte elegida sigue a la vista.
+        nombre->setFocus();
+        ElegirEnBusqueda(0);
+        QTest::keyClick(nombre, 'F');
+        EXPECT_EQ(nombre->text(), "FERRETERIA SUR");
+        EXPECT_EQ(nro->text(), "1");
+        if (*c.tecleado) {
+            QLineEdit* ib = w->Txt(FrmIVAABM::TxtIngBrutos);
+            Activar(w);   // de vuelta en la ventana después de la búsqueda
+            ib->setFocus();
+            ib->selectAll();
+            QTest::keyClicks(ib, QLatin1String(c.tecleado));
+            w->CmbTipo()->setFocus();
+            QApplication::processEvents();
+        }
+        clsIVA& r = *w->mobjRecurso;
+        r.SetCampos("Nro", c.nro);
+        r.SetCampos("TipoComprobanteId", Factura);
+        r.SetCampos("Fecha", QDate(2024, 3, 10));
+        r.SetCampos("DDJJ", QDate(2024, 3, 1));
+        r.SetCampos("CuentaContableId", credito);
+        dialogos().Limpiar();
+        Pulsar(w->Boton(0));
+        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(" / ").toStdString();
+        EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    }
+    const QString p = QString::number(proveedor);
+    EXPECT_EQ(filasIva({"ClienteId", "Nombre", "CUIT", "IngBrutos", "Nro"}),
+              (QStringList{p + "|FERRETERIA SUR|20-12345678-6|901-123456-7|1542", p + "|FERRETERIA SUR|20-12345678-6|0921605432|1543"}));
+
+    // Abierta otra vez, cada fila muestra lo que se grabó.
+    delete ventana.data();
+    w = Abrir();
+    for (const char* ingBrutos : {"901-123456-7", "0921605432"}) {
+        SCOPED_TRACE(ingBrutos);
+        EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "FERRETERIA SUR");
+        EXPECT_EQ(w->Txt(FrmIVAABM::TxtCuit)->text(), "20-12345678-6");
+        EXPECT_EQ(w->Txt(FrmIVAABM::TxtIngBrutos)->text(), QLatin1String(ingBrutos));
+        Pulsar(w->Boton(6));   // ">"
+    }
+}
+
+// Las dos percepciones de ingresos brutos se ven al abrir como los demás importes ("1,500.00"; antes la
+// de otras provincias salía "1500").
+TEST_P(VentanaIvaMenu, LasPercepcionesDeIngresosBrutosSeVenComoLosDemasImportes) {
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).nombre("KIOSCO").ddjj(QDate(2024, 3, 1)).gravado(1000, 21)
+                            .columna("PercepIB", "1234.5").columna("Precio", "1500"));
+    FrmIVAABM* w = Abrir();
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtGravado)->text(), "1,000.00");
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtPercepIB)->text(), "1,234.50");
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtPrecio)->text(), "1,500.00");
+}
+
 TEST_P(VentanaIvaMenu, UnComprobanteRepetidoPreguntaYNoNoGraba) {
     crearComprobanteIva(ComprobanteIvaPrueba(credito).cliente(proveedor).tipo(Factura).letra("B").numero(3, 1542)
                             .ddjj(QDate(2024, 3, 1)).fecha(QDate(2024, 3, 2)));

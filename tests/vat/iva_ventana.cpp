@@ -478,8 +478,9 @@ TEST_P(VentanaIva, GrabarDesdeLaCajaEscribeLasFilasYNoCierraLaVentana) {
     EXPECT_FALSE(ventana.isNull());
     // La caja la cierra después del Commit.
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(filasIva({"ClienteId", "Gravado:N", "IVAInsc:N", "Total:N", "MovCajaId", "NroAsiento"}),
-              QStringList{QStringLiteral("%1|1000.00|210.00|1210.00|31|12000031").arg(proveedor)});
+    // La parte como la mostró la ventana: su nombre, su CUIT y su número de ingresos brutos (antes vacíos).
+    EXPECT_EQ(filasIva({"ClienteId", "Nombre", "CUIT", "IngBrutos", "Gravado:N", "IVAInsc:N", "Total:N", "MovCajaId", "NroAsiento"}),
+              QStringList{QStringLiteral("%1|FERRETERIA SUR|20-12345678-6|901-123456-7|1000.00|210.00|1210.00|31|12000031").arg(proveedor)});
 }
 
 TEST_P(VentanaIva, CancelarPorSuNombreSueltaLasFilasYCierraAunqueElLibroTengaFilas) {

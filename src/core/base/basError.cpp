@@ -51,11 +51,6 @@ const char* const Catalogo[] = {
     "El numero de la carta de porte ya existe",
 };
 
-QString tituloPrograma() {
-    const QString t = QCoreApplication::applicationName();
-    return t.isEmpty() ? QStringLiteral("ERP") : t;
-}
-
 // El aviso sonoro de la impresora: un comando remoto configurado (apagado por omisión).
 void avisarImpresora(const QString& sonido) {
     if (g_estacionAviso.isEmpty() || g_comandoAviso.isEmpty()) return;
@@ -138,10 +133,11 @@ void ManejarError(const ErrorErp& original, const QString& nombre, int linea) {
     if (QApplication::instance() && qobject_cast<QApplication*>(QCoreApplication::instance()))
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     GuardarError(e, QStringLiteral("R"));
-    // Cada mensaje del reporte se avisa con el número del error a quien escucha.
+    // Cada mensaje del reporte se avisa con el número del error a quien escucha. Lleva el título de
+    // todos los mensajes del programa, el que le da la fachada (la empresa), no un nombre fijo.
     const auto mostrar = [&e](const QString& texto, int icono) {
         Reportado(e.Number, texto);
-        Dialogos::Mensaje(texto, icono, tituloPrograma());
+        Dialogos::Mensaje(texto, icono);
     };
 
     if (e.Number == Err::Negocio) {
