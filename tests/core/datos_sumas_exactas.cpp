@@ -7,6 +7,8 @@
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
+#include <QRandomGenerator>
+#include <cmath>
 
 namespace {
 
@@ -100,6 +102,42 @@ TEST_P(SumasExactas, CadaSumaDaLaCifraExactaYLaMismaEnLosDosMotores) {
         EXPECT_EQ(Consulta(QStringLiteral("SELECT TOTAL(Debe) FROM PruebaSumas WHERE Grupo = 1")), "40000000000002.0000");
         EXPECT_EQ(Consulta(QStringLiteral("SELECT TOTAL(Cantidad) FROM PruebaSumas WHERE Grupo = 2")), "15.0000");
         EXPECT_EQ(Consulta(QStringLiteral("SELECT TOTAL(Debe) FROM PruebaSumas WHERE Grupo = 4")), "0.0000");
+    }
+}
+
+// Al azar: importes con centavos de todos los tamaños que SQLite guarda exactos, en más y en menos, por
+// grupos, cada renglón al debe o al haber; cada suma (y la de debe menos haber del renglón) es la
+// exacta, calculada aparte en un importe.
+TEST_P(SumasExactas, AlAzarCadaSumaEsLaExacta) {
+    QRandomGenerator azar(20261226);
+    constexpr int Grupos = 20, PorGrupo = 100;
+    std::vector<Importe> debe(Grupos), saldo(Grupos);
+    for (int desde = 0; desde < Grupos * PorGrupo; desde += 250) {
+        QStringList filas;
+        QVariantList v;
+        for (int n = desde; n < desde + 250; ++n) {
+            const int grupo = n % Grupos;
+            // De 0.01 a 99,999,999,999.99 (a veces a 10^13), con su signo.
+            const qint64 tope = azar.bounded(10) == 0 ? Q_INT64_C(1000000000000000) : qint64(std::pow(10.0, 1 + azar.bounded(13)));
+            const auto cifra = [&] {
+                const Importe i = Importe::DesdeDiezmilesimos(qint64(azar.bounded(quint64(tope))) * 100);
+                return azar.bounded(3) == 0 ? -i : i;
+            };
+            const bool alDebe = azar.bounded(2) == 0;
+            const Importe d = alDebe ? cifra() : Importe(), h = alDebe ? Importe() : cifra();
+            debe[size_t(grupo)] += d;
+            saldo[size_t(grupo)] += d - h;
+            filas << QStringLiteral("(?, ?, ?, ?, 0)");
+            v << ++id_ << grupo << QVariant::fromValue(d) << QVariant::fromValue(h);
+        }
+        EjecutarDirecto(QStringLiteral("INSERT INTO PruebaSumas (Id, Grupo, Debe, Haber, Cantidad) VALUES ") + filas.join(QLatin1Char(',')), v);
+    }
+    Recordset r = GetRs(QStringLiteral("SELECT Grupo, SUM(Debe) AS D, SUM(Debe - Haber) AS S FROM PruebaSumas GROUP BY Grupo ORDER BY Grupo"));
+    ASSERT_EQ(r.RecordCount(), Grupos);
+    for (int g = 0; g < Grupos; ++g, r.MoveNext()) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(Cifra(r.Valor(QStringLiteral("D"))), debe[size_t(g)].Texto(4));
+        EXPECT_EQ(Cifra(r.Valor(QStringLiteral("S"))), saldo[size_t(g)].Texto(4));
     }
 }
 

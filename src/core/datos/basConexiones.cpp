@@ -1797,17 +1797,18 @@ Entero128 dividirSuma(Entero128 a, Entero128 b) {
 }
 
 // Un sumando REAL en 10^-18. El double que está a unas pocas unidades de su última cifra de un número
-// de seis decimales (de cuatro desde 2^33, de dos desde 2^39: lo que un double todavía distingue)
-// vale ese número: lo guardado vale sus cifras (12.34, no el binario 12.33999999999999985...) y una
-// cuenta del renglón el número que da (0.3 - 0.1 da el double 0.19999999999999998, que suma 0.2).
-// Otro (un cociente: 3.50 / 1050) vale su valor con 18 decimales. false: no cabe en un importe.
+// de seis decimales (de cuatro desde 2^32, de dos desde 2^38: el producto por 10^k todavía tiene
+// fracción, menos de 2^52) vale ese número: lo guardado vale sus cifras (12.34, no el binario
+// 12.33999999999999985...) y una cuenta del renglón el número que da (0.3 - 0.1 da el double
+// 0.19999999999999998, que suma 0.2). Otro (un cociente: 3.50 / 1050) vale su valor con 18
+// decimales. false: no cabe en un importe.
 bool sumandoReal(double d, Entero128& r) {
     const double a = std::fabs(d);
     if (!(a <= 922337203685477.5807)) return false;
     static constexpr struct {
         double tope, escala;
         int64_t unidad;
-    } tramos[] = {{8589934592.0, 1e6, 1000000000000LL}, {549755813888.0, 1e4, 100000000000000LL}, {70368744177664.0, 1e2, 10000000000000000LL}};
+    } tramos[] = {{4294967296.0, 1e6, 1000000000000LL}, {274877906944.0, 1e4, 100000000000000LL}, {35184372088832.0, 1e2, 10000000000000000LL}};
     for (const auto& t : tramos) {
         if (a >= t.tope) continue;
         const double y = a * t.escala;
@@ -1818,7 +1819,7 @@ bool sumandoReal(double d, Entero128& r) {
         if (d < 0) r = -r;
         return true;
     }
-    // Desde 2^46 (lo que un double no guarda con centavos): su forma decimal más corta.
+    // Desde 2^45: su forma decimal más corta, exacta.
     return Importe::EscaladoDeDouble(d, 18, r);
 }
 
