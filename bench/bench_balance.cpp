@@ -2,7 +2,9 @@
 // de asientos de 2 a 4 renglones en 1.000 cuentas imputables (por omisión 300.000 renglones;
 // --renglones=N): desde el pedido hasta el recordset listo para el reporte (FilasBalance), en pesos y
 // en dólares (una cotización por día), contra una suma pelada del saldo por cuenta (GROUP BY
-// CuentaContableId del debe menos el haber) sobre los mismos renglones e índices.
+// CuentaContableId del debe menos el haber) sobre los mismos renglones e índices, contra el SQL pelado
+// de las mismas sumas en pesos y contra el SQL pelado de las mismas filas en dólares (cada renglón por
+// la inversa de la cotización de su día, sumado por cuenta y código; verificado antes de medir).
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
 // filas y el plan de cada lectura.
 //
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace basConexiones;
@@ -29,9 +32,9 @@ namespace {
 
 qint64 g_renglones = 300000;
 
-enum CasoBalance : int { SumaPelada = 0, Pesos, Dolares, MismasSumas };
+enum CasoBalance : int { SumaPelada = 0, Pesos, Dolares, MismasSumas, MismasFilasDolares };
 const char* const NombresCaso[] = {"suma pelada por cuenta", "balance en pesos", "balance en dólares",
-                                   "suma pelada de las mismas sumas"};
+                                   "suma pelada de las mismas sumas", "SQL pelado de las mismas filas en dólares"};
 
 struct EmpresaBalance {
     std::unique_ptr<JuegoDeBases> bases;
@@ -52,6 +55,25 @@ QString SqlMismasSumas() {
 }
 const QDate InicioMesBalance(2024, 12, 1);
 
+// La referencia del balance en dólares, escrita aparte del programa: por cuenta y código, el debe y
+// el haber del mes y de todo el ejercicio, cada renglón por la inversa de la cotización de venta de
+// su día (la cotización se une por el día de las dos fechas), cada suma redondeada a centavos.
+QString SqlMismasFilasDolares() {
+    const QString dia = EsPostgres() ? QStringLiteral("CAST(%1 AS DATE)") : QStringLiteral("substr(%1, 1, 10)");
+    // SQLite une el día calculado de cada renglón recorriendo todas las cotizaciones si la tabla de
+    // los días no queda escrita aparte (con ella arma su índice automático).
+    return QStringLiteral("WITH c AS %3(SELECT %1 AS Dia, 1.0 / Venta AS Inversa FROM Cotizaciones) "
+                          "SELECT a.CuentaContableId, a.Codigo, ROUND(SUM(CASE WHEN a.Fecha >= ? THEN a.Debe * c.Inversa END), 2) AS DebeMes, "
+                          "ROUND(SUM(CASE WHEN a.Fecha >= ? THEN a.Haber * c.Inversa END), 2) AS HaberMes, ROUND(SUM(a.Debe * c.Inversa), 2) AS Debe, "
+                          "ROUND(SUM(a.Haber * c.Inversa), 2) AS Haber FROM Asientos a "
+                          "LEFT JOIN c ON c.Dia = %2 WHERE a.Fecha <= ? GROUP BY a.CuentaContableId, a.Codigo")
+        .arg(dia.arg(QStringLiteral("Fecha")), dia.arg(QStringLiteral("a.Fecha")), EsPostgres() ? QString() : QStringLiteral("MATERIALIZED "));
+}
+QVariantList ValoresMismasFilasDolares() {
+    const QDateTime mes(InicioMesBalance, QTime(0, 0));
+    return {mes, mes, QDateTime(HastaBalance, QTime(0, 0))};
+}
+
 basBalance::Pedido PedidoBalance(CasoBalance caso) {
     basBalance::Pedido p;
     p.hasta = HastaBalance;
@@ -65,7 +87,51 @@ qint64 Correr(CasoBalance caso) {
         const QDateTime mes(InicioMesBalance, QTime(0, 0));
         return GetRs(SqlMismasSumas(), {mes, mes, QDateTime(HastaBalance, QTime(0, 0))}).RecordCount();
     }
+    if (caso == MismasFilasDolares) return GetRs(SqlMismasFilasDolares(), ValoresMismasFilasDolares()).RecordCount();
     return clsContabilidad().FilasBalance(PedidoBalance(caso)).RecordCount();
+}
+
+// Las filas de la referencia en dólares y los grupos que lee el balance (cuenta, código, debe y haber
+// del mes y del ejercicio, en centavos), ordenados.
+QStringList FilasReferenciaDolares() {
+    QStringList filas;
+    Recordset r = GetRs(SqlMismasFilasDolares(), ValoresMismasFilasDolares());
+    for (r.MoveFirst(); r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
+        QStringList f{r.Valor(0).toString(), r.Valor(1).toString()};
+        for (int i = 2; i < 6; ++i) f << Importe::Desde(r.Valor(i)).Centavos().Texto(2);
+        filas << f.join(QLatin1Char('|'));
+    }
+    filas.sort();
+    return filas;
+}
+QStringList FilasGruposDolares() {
+    QStringList filas;
+    for (const SumasBalance::Grupo& g : SumasBalance::LeerGrupos(basBalance::LecturaDe(PedidoBalance(Dolares))))
+        filas << QStringList{g.cuenta.toString(), g.codigo.toString(), g.periodo.debe.Centavos().Texto(2), g.periodo.haber.Centavos().Texto(2),
+                             g.total.debe.Centavos().Texto(2), g.total.haber.Centavos().Texto(2)}
+                     .join(QLatin1Char('|'));
+    filas.sort();
+    return filas;
+}
+
+// Una vez por motor, antes de medir en dólares: que la referencia dé las mismas filas que lee el
+// balance (si no, la razón no mide nada).
+bool VerificarMismasFilasDolares(Motor m) {
+    static std::map<int, bool> verificadas;
+    const auto it = verificadas.find(int(m));
+    if (it != verificadas.end()) return it->second;
+    MedicionBench::MostrarPlan(MedicionBench::NombreMotor(m) + QStringLiteral(", ") + QString::fromUtf8(NombresCaso[MismasFilasDolares]),
+                               SqlMismasFilasDolares(), ValoresMismasFilasDolares());
+    const QStringList a = FilasGruposDolares(), b = FilasReferenciaDolares();
+    const bool iguales = a == b;
+    if (!iguales) {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        std::fprintf(stderr, "%s: la referencia en dólares no da las mismas filas (%lld y %lld; la %lld difiere)\n   %s\n   %s\n",
+                     qPrintable(MedicionBench::NombreMotor(m)), static_cast<long long>(a.size()), static_cast<long long>(b.size()),
+                     static_cast<long long>(i), qPrintable(a.value(i)), qPrintable(b.value(i)));
+    }
+    return verificadas[int(m)] = iguales;
 }
 
 EmpresaBalance& EmpresaDe(Motor m) {
@@ -117,6 +183,10 @@ void Balance(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     const CasoBalance caso = CasoBalance(s.range(1));
     EmpresaDe(m);
+    if ((caso == Dolares || caso == MismasFilasDolares) && !VerificarMismasFilasDolares(m)) {
+        s.SkipWithError("la referencia en dólares no da las mismas filas que el balance");
+        return;
+    }
     const qint64 filas = MedicionBench::Medir(s, [caso] { return Correr(caso); });
     s.counters["filas"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 renglones").arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCaso[caso])).arg(g_renglones).toStdString());
@@ -126,6 +196,6 @@ void Balance(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, MedicionBench::Carpeta().path(), g_renglones, [] { MedicionBench::RegistrarPorMotor("Balance", Balance, 4, 10); },
+        argc, argv, MedicionBench::Carpeta().path(), g_renglones, [] { MedicionBench::RegistrarPorMotor("Balance", Balance, 5, 10); },
         [] { MedicionBench::EmpresasPorMotor<EmpresaBalance>().clear(); });
 }

@@ -118,17 +118,24 @@ const char* const SqlPeladaEstadistica =
     "AND c.sucurs_c = d.sucurs_d AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d "
     "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ?";
 
-// La referencia de la meta: las mismas filas (columnas, valores y orden) escritas en SQL pelado, sin
-// funciones propias ni sumas previas por artículo: las cifras de cada línea con un GROUP BY de los
-// renglones del año unidos a su artículo, y los renglones de la sección 2 con su línea, su cliente y
-// su vendedor. Para el pedido del benchmark (vendedor 99 con su título, sin línea, cliente ni zona).
+// La referencia de la meta, escrita aparte del programa desde la regla de la estadística, en el SQL
+// más llano que da las mismas filas (columnas y valores): los renglones de facturas y notas de crédito
+// del año de los artículos de la sección 2 de código menor que 999100000, cada uno con su línea, su
+// cliente y el vendedor del cliente, y las dos cifras de cada línea, cada una en su propia suma
+// agrupada: las notas de valor (crédito de los tipos 3, 5, 6 y 7, positivas, y débito, negativas) de
+// los artículos de la sección 4 de código menor que 999000, y el total general (la venta neta de las
+// facturas y las notas de crédito) de los artículos de la línea. Para el pedido del benchmark
+// (vendedor 99 con su título, sin línea, cliente ni zona).
 QString SqlMismasFilasEstadistica() {
-    const QString kilos = QStringLiteral("(CASE WHEN COALESCE(d.marca1_d, 0) <> 0 THEN d.marca1_d ELSE d.cantid_d END)");
-    const QString nc = QStringLiteral("(c.tipooo_c = 'NC' AND c.codemp_c IN (1, 2, 4))");
-    const QString valor = QStringLiteral("((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND')");
-    const QString comprobante = QStringLiteral(
-        "FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
-        "AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d ");
+    const QString renglones = QStringLiteral(
+        "FROM DetFac d JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
+        "AND c.numero_c = d.numero_d JOIN ArticulosFac a ON a.Codigo = d.codart_d ");
+    const QString delAnio = QStringLiteral("c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ?");
+    const QString devuelve = QStringLiteral("c.tipooo_c = 'NC' AND c.codemp_c IN (1, 2, 4)");
+    const QString kilos = QStringLiteral("CASE WHEN d.marca1_d <> 0 THEN d.marca1_d ELSE d.cantid_d END");
+    // SQLite, para no ordenar, recorrería el año entero una vez por línea siguiendo el índice del
+    // código de la línea: "+" le quita el índice al orden y el año se lee una vez.
+    const QString orden = EsPostgres() ? QString() : QStringLiteral("+");
     return QStringLiteral(
                "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, CAST(? AS VARCHAR(100)) AS Vendedor, "
                "'Todos' AS Cliente, a.Codigo, a.Nombre AS Articulo, "
@@ -136,27 +143,24 @@ QString SqlMismasFilasEstadistica() {
                "CASE WHEN %2 THEN %1 ELSE 0 END AS KilosNC, CASE WHEN %2 THEN d.cantid_d ELSE 0 END AS HormasNC, "
                "CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d ELSE 0 END AS TotFac, CASE WHEN %2 THEN d.tgravad_d ELSE 0 END AS TotNC, "
                "CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %2 THEN -d.tgravad_d ELSE 0 END AS VtaNeta, "
-               "COALESCE(pl.NCVs, 0) AS NCVs, COALESCE(pl.TG, 0) AS TotalGeneral, "
+               "COALESCE(n.NCVs, 0) AS NCVs, COALESCE(t.TG, 0) AS TotalGeneral, "
                "CAST(? AS VARCHAR(10)) AS DteDesde, CAST(? AS VARCHAR(10)) AS dtehasta, CAST(? AS VARCHAR(20)) AS STRZONA, "
                "CAST(? AS INTEGER) AS lngVendedorId, CAST(? AS INTEGER) AS lngClienteId, CAST(? AS INTEGER) AS intlineaartid "
-               "%4INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
+               "%3JOIN LineaArt l ON l.LineaArtid = a.lineaartid JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
                "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
-               "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, "
-               "SUM(CASE WHEN a.seccionid = 4 AND d.codart_d < 999000 AND %3 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) "
-               "ELSE 0 END) AS NCVs, "
-               "SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %2 THEN -d.tgravad_d ELSE 0 END) AS TG "
-               "%4INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
-               "WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ? GROUP BY a.lineaartid) pl "
-               "ON pl.LineaArtId = a.lineaartid "
-               "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000 AND c.estado_c <> 'B' AND c.fecemi_c >= ? "
-               "AND c.fecemi_c < ? ORDER BY l.Codigo + 0, a.Codigo + 0")
-        .arg(kilos, nc, valor, comprobante);
+               "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) AS NCVs "
+               "%3WHERE ((c.tipooo_c = 'NC' AND c.codemp_c IN (3, 5, 6, 7)) OR c.tipooo_c = 'ND') AND a.seccionid = 4 AND d.codart_d < 999000 "
+               "AND %4 GROUP BY a.lineaartid) n ON n.LineaArtId = a.lineaartid "
+               "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %2 THEN -d.tgravad_d ELSE 0 END) "
+               "AS TG %3WHERE c.tipooo_c IN ('FC', 'NC') AND %4 GROUP BY a.lineaartid) t ON t.LineaArtId = a.lineaartid "
+               "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000 AND %4 ORDER BY %5l.Codigo, %5a.Codigo")
+        .arg(kilos, devuelve, renglones, delAnio, orden);
 }
 
 QVariantList ValoresMismasFilasEstadistica() {
     const QDateTime desde(DesdeEstadistica(), QTime(0, 0)), hasta(HastaEstadistica().addDays(1), QTime(0, 0));
     return {QStringLiteral("TODOS"), Formato::Fecha(DesdeEstadistica()), Formato::Fecha(HastaEstadistica()), QStringLiteral("0"), 99, 0, 0,
-            desde, hasta, desde, hasta};
+            desde, hasta, desde, hasta, desde, hasta};
 }
 
 // Las filas de una lectura en texto (cada valor como lo lee el programa), para comparar las dos.

@@ -55,7 +55,8 @@ echo "PostgreSQL del benchmark en $ERP_TEST_PG; carga de la máquina: $(carga)"
 "$ERP_BUILD_DIR/bench/bench_estadisticas_ventas" $(json estadisticas)
 if [ -z "${ERP_BENCH_SIN_LIBROS:-}" ]; then
   for n in $tamanos; do
-    # Metas: el balance en pesos en 1,2 veces la suma pelada por cuenta, en dólares en 1,5 veces.
+    # Metas: el balance en pesos en 1,2 veces la suma pelada por cuenta; en dólares, en PostgreSQL 1,2
+    # veces el SQL pelado de las mismas filas en dólares y en SQLite 1,5 veces la suma en pesos.
     echo "balance de sumas y saldos, $n renglones; carga: $(carga)"
     "$ERP_BUILD_DIR/bench/bench_balance" --renglones="$n" $(json "balance$(sufijo "$n")") 2>/dev/null
   done

@@ -81,15 +81,27 @@ def main():
     for n, sufijo in TAMANOS:
         bal = leer(carpeta, "balance" + sufijo)
         for motor, nombre in MOTORES.items():
-            # La referencia: el GROUP BY pelado de las mismas sumas que muestra el balance (debe y haber
-            # del mes y saldo acumulado); al lado, la razón contra el saldo solo (SUM(Debe - Haber)).
-            mismas, saldo = buscar(bal, motor, 3), buscar(bal, motor, 0)
-            for caso, texto, meta in ((1, "en pesos", 1.2), (2, "en dólares", 1.5)):
-                b = buscar(bal, motor, caso)
-                if b and mismas:
-                    extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
-                    linea(f"balance de sumas y saldos {texto}, {nombre}, {renglones(n)}", b["p50_ms"], mismas["p50_ms"],
-                          "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
+            # En pesos, la referencia: el GROUP BY pelado de las mismas sumas que muestra el balance (debe y
+            # haber del mes y saldo acumulado); al lado, la razón contra el saldo solo (SUM(Debe - Haber)).
+            mismas, saldo, dolares = buscar(bal, motor, 3), buscar(bal, motor, 0), buscar(bal, motor, 4)
+            b = buscar(bal, motor, 1)
+            if b and mismas:
+                extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
+                linea(f"balance de sumas y saldos en pesos, {nombre}, {renglones(n)}", b["p50_ms"], mismas["p50_ms"],
+                      "(GROUP BY pelado de las mismas sumas)", 1.2, meta_texto=extra)
+            # En dólares, en PostgreSQL la referencia es el SQL pelado de las mismas filas en dólares (cada
+            # renglón por la inversa de la cotización de su día, por cuenta y código), con la razón contra
+            # las sumas en pesos al lado y sin meta; en SQLite, las sumas en pesos con su meta de 1,5 y la
+            # razón contra el SQL pelado en dólares al lado.
+            b = buscar(bal, motor, 2)
+            texto = f"balance de sumas y saldos en dólares, {nombre}, {renglones(n)}"
+            if b and motor == 1 and dolares:
+                extra = f"contra las sumas en pesos {ms(mismas['p50_ms'])}, {veces(b['p50_ms'] / mismas['p50_ms'])}, sin meta" if mismas else None
+                linea(texto, b["p50_ms"], dolares["p50_ms"], "(SQL pelado de las mismas filas en dólares)", 1.2, meta_texto=extra)
+            elif b and mismas:
+                extra = (f"contra el SQL pelado de las mismas filas en dólares {ms(dolares['p50_ms'])}, {veces(b['p50_ms'] / dolares['p50_ms'])}"
+                         if dolares else None)
+                linea(texto, b["p50_ms"], mismas["p50_ms"], "(GROUP BY pelado de las mismas sumas)", 1.5, meta_texto=extra)
     est = leer(carpeta, "estadisticas")
     for motor, nombre in MOTORES.items():
         # Metas: 1,3 veces el SQL pelado que da las mismas filas y, en SQLite, un tope de 3 s; al lado, la

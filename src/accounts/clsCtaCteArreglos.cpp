@@ -334,7 +334,7 @@ QSet<qint64> ControlarBalanceArreglo(Recordset& rs, qint64 nro) {
 // ejercicio abierto.
 void ControlarOtrosAsientosArreglo(const QSet<qint64>& otros) {
     for (const qint64 n : otros) {
-        Recordset r = GetRsT(QStringLiteral("SELECT SUM(Debe) - SUM(Haber) FROM Asientos WHERE NroAsiento = ? AND Fecha > ?"),
+        Recordset r = GetRsT(QStringLiteral("SELECT SUM(COALESCE(Debe, 0) - COALESCE(Haber, 0)) FROM Asientos WHERE NroAsiento = ? AND Fecha > ?"),
                              {n, CierreBalanceArreglo()});
         if (!ImporteArreglo(r.Valor(0)).Centavos().EsCero()) throw NoBalanceaArreglo();
     }

@@ -67,7 +67,8 @@ struct Par {
 };
 
 // Un código de la cuenta: el total, desde la fecha desde y sus renglones desde ella.
-// En pesos en millonésimos; en dólares en billonésimos (ya divididos).
+// En pesos en millonésimos; en dólares en unidades de 10^-18 (ya divididos: 16 cifras por debajo del
+// centavo, así la suma de los cocientes de un año no se corre) que el final redondea una sola vez.
 struct Codigo {
     bool nulo = true;
     std::string texto;
@@ -85,9 +86,12 @@ struct Estado {
     std::vector<Codigo> codigos;
     size_t ultimo = 0;
     std::string sinCotizacion;
+    bool fueraDeRango = false;   // un cociente o una suma en dólares que no cabe
 };
 
-// El día en curso de un código, dividido por las cotizaciones del día y sumado a sus tramos.
+// El día en curso de un código, dividido por las cotizaciones del día y sumado a sus tramos: el
+// cociente de cada día no se redondea a las cifras de la suma (los 3.50 de tres días a 1050 suman
+// 0.01, no 0.009999999999), solo a 10^-18.
 void Volcar(Estado& e, Codigo& c) {
     if (c.largoDia < 0) return;
     const QByteArray dia = QByteArray::fromRawData(c.dia, c.largoDia);
@@ -99,15 +103,18 @@ void Volcar(Estado& e, Codigo& c) {
         const std::string d(c.dia, size_t(c.largoDia));
         if (e.sinCotizacion.empty() || d < e.sinCotizacion) e.sinCotizacion = d;
     } else {
-        // (millonésimos × 10^10) / diezmilésimos = billonésimos del cociente.
-        constexpr Entero Escala = Entero(10000000000LL);
+        // (millonésimos × 10^16) / diezmilésimos = 10^-18 del cociente.
+        constexpr Entero Escala = Entero(10000000000000000LL);
         for (qint64 r : *it) {
-            const Par q{Dividir(c.delDia.debe * Escala, r), Dividir(c.delDia.haber * Escala, r)};
+            Par q;
+            if (__builtin_mul_overflow(c.delDia.debe, Escala, &q.debe) || __builtin_mul_overflow(c.delDia.haber, Escala, &q.haber)) {
+                e.fueraDeRango = true;
+                break;
+            }
+            q = Par{Dividir(q.debe, r), Dividir(q.haber, r)};
             for (Par* p : {&c.total, c.diaDesde ? &c.desde : nullptr})
-                if (p) {
-                    p->debe += q.debe;
-                    p->haber += q.haber;
-                }
+                if (p && (__builtin_add_overflow(p->debe, q.debe, &p->debe) || __builtin_add_overflow(p->haber, q.haber, &p->haber)))
+                    e.fueraDeRango = true;
         }
     }
     c.largoDia = -1;
@@ -202,18 +209,23 @@ void Final(sqlite3_context* ctx) {
     }
     std::unique_ptr<Estado> e(*lugar);
     *lugar = nullptr;
-    const Entero escala = e->cotizaciones ? 1 : Millon;
+    // En billonésimos: los millonésimos en pesos; en dólares, los 10^-18 redondeados una vez.
+    const auto billonesimos = [&e](Entero v) { return e->cotizaciones ? Dividir(v, Millon) : v * Millon; };
     std::string s;
     for (Codigo& c : e->codigos) {
         if (e->cotizaciones) Volcar(*e, c);
         if (c.nulo) s += 'N';
         else s += 'C' + std::to_string(c.texto.size()) + ':' + c.texto;
         for (const Par& p : {c.total, c.desde}) {
-            Escribir(s, p.debe * escala);
-            Escribir(s, p.haber * escala);
+            Escribir(s, billonesimos(p.debe));
+            Escribir(s, billonesimos(p.haber));
         }
         Escribir(s, c.renglonesDesde);
         s += '\n';
+    }
+    if (e->fueraDeRango) {
+        basConexiones::SumaFueraDeRangoSQLite(ctx, "La suma del balance");
+        return;
     }
     if (!e->sinCotizacion.empty()) s += 'S' + e->sinCotizacion + '\n';
     sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);

@@ -7,7 +7,8 @@
 //
 // En dólares la función suma los renglones de cada día y divide una sola vez por día por las
 // cotizaciones del día (las que registra Cotizaciones mientras dura la lectura): sin la unión con
-// las cotizaciones ni el cálculo del día de cada renglón en SQL.
+// las cotizaciones ni el cálculo del día de cada renglón en SQL. El cociente lleva 18 decimales y la
+// suma de los cocientes se redondea una sola vez.
 //
 //   SumasBalanceSQLite::Cotizaciones c(dias);        // solo en dólares
 //   Recordset r = GetRs(SumasBalance::SqlCuentas(lectura, c.Clave()));

@@ -90,7 +90,7 @@ DemandaVinoteca DemandaLeerVinoteca() {
 // Haber menos debe de la cuenta por mes en el diario `asientos`.
 Sql DemandaVentasMes(const QString& asientos, qint64 cuenta, const QDate& desde, const QDate& hasta) {
     const QString fecha = asientos + QStringLiteral(".Fecha");
-    Sql s{QStringLiteral("SELECT %1 AS Periodo, SUM(%2.Haber) - SUM(%2.Debe) AS Ventas FROM %2 WHERE %2.CuentaContableId = ? AND ")
+    Sql s{QStringLiteral("SELECT %1 AS Periodo, SUM(COALESCE(%2.Haber, 0) - COALESCE(%2.Debe, 0)) AS Ventas FROM %2 WHERE %2.CuentaContableId = ? AND ")
               .arg(basConexiones::InicioMes(fecha), asientos),
           {cuenta}};
     s(EnPeriodo(fecha, desde, hasta))(QStringLiteral(" GROUP BY %1").arg(basConexiones::InicioMes(fecha)));

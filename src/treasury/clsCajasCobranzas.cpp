@@ -202,7 +202,7 @@ Importe clsCajas::GetKilos() {
     try {
         if (!FindDetalle()) return Importe();
         // Un renglón del asiento por renglón del comprobante (los borrados no cuentan).
-        Recordset r = GetRs(QStringLiteral("SELECT SUM(COALESCE(Asientos.DebeEsp, 0)) - SUM(COALESCE(Asientos.HaberEsp, 0)) "
+        Recordset r = GetRs(QStringLiteral("SELECT SUM(COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0)) "
                                            "FROM MovCajaDetalle INNER JOIN Asientos ON Asientos.AsientoId = MovCajaDetalle.AsientoId "
                                            "WHERE MovCajaDetalle.MovCajaId = ?"),
                             {rs_.Valor(QStringLiteral("MovCajaId"))});

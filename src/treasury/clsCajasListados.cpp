@@ -78,7 +78,7 @@ Recordset clsCajas::FilasPagoyCobranzas(const QDate& dteDesde, const QDate& dteh
         const bool todas = Opcion(QStringLiteral("TesoreriaTodasLasCuentas"));
         const bool alternativa = Opcion(QStringLiteral("CuentaCategoriaAlternativa"));
         const QString sumas = QStringLiteral("SUM(COALESCE(MovCajaDetalle.Debe, 0)) AS Pago, SUM(COALESCE(MovCajaDetalle.Haber, 0)) AS Cobro, "
-                                             "SUM(COALESCE(MovCajaDetalle.Debe, 0)) - SUM(COALESCE(MovCajaDetalle.Haber, 0)) AS Saldo ");
+                                             "SUM(COALESCE(MovCajaDetalle.Debe, 0) - COALESCE(MovCajaDetalle.Haber, 0)) AS Saldo ");
         // Un miembro: las tablas de movimientos (de esta base o de la central), la parte (la del
         // comprobante o la del renglón) y las condiciones comunes.
         auto miembro = [&](const QString& base, const QString& parte, bool central) {
@@ -193,7 +193,7 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
                                     {"0074", "COBRANZA LAC.NO CTE CH/A 90 D."}};
 
         const QString sumas = QStringLiteral("SUM(COALESCE(MovCajaDetalle.Debe, 0)) AS Debe, SUM(COALESCE(MovCajaDetalle.Haber, 0)) AS Haber, "
-                                             "SUM(COALESCE(MovCajaDetalle.Debe, 0)) - SUM(COALESCE(MovCajaDetalle.Haber, 0)) AS Saldo ");
+                                             "SUM(COALESCE(MovCajaDetalle.Debe, 0) - COALESCE(MovCajaDetalle.Haber, 0)) AS Saldo ");
         const QString porSeccion = QStringLiteral(
             "FROM MovCaja INNER JOIN MovCajaDetalle ON MovCaja.MovCajaId = MovCajaDetalle.MovCajaId "
             "LEFT JOIN CodigosDetalle ON MovCajaDetalle.CodDetalleId = CodigosDetalle.CodigoDetalleId "
@@ -225,7 +225,7 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
             s(QStringLiteral("SELECT '2-RESUMEN DE INGRESOS POR SECCION' AS TITULO, CAST(? AS VARCHAR(10)) AS SeccionId, "
                              "CAST(? AS VARCHAR(50)) AS Seccion, CAST(? AS VARCHAR(4)) AS Codigo, CAST(? AS VARCHAR(100)) AS Detalle, "
                              "SUM(COALESCE(MovCajaDetalle.Haber, 0)) AS Debe, SUM(COALESCE(MovCajaDetalle.Debe, 0)) AS Haber, "
-                             "SUM(COALESCE(MovCajaDetalle.Haber, 0)) - SUM(COALESCE(MovCajaDetalle.Debe, 0)) AS Saldo "
+                             "SUM(COALESCE(MovCajaDetalle.Haber, 0) - COALESCE(MovCajaDetalle.Debe, 0)) AS Saldo "
                              "FROM MovCajaDetalle WHERE MovCajaDetalle.MovCajaId IN (SELECT d.MovCajaId FROM MovCajaDetalle d "
                              "INNER JOIN MovCaja ON d.MovCajaId = MovCaja.MovCajaId WHERE "),
               {seccion, nombreSeccion,

@@ -92,8 +92,9 @@ Recordset clsIVA::FilasPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta
             c << QStringLiteral("SUM(%1) AS %2").arg(N0(QString::fromLatin1(columna)), QString::fromLatin1(nombre));
         c << ventasCF + QStringLiteral(" AS VentasCF")
           << QStringLiteral("SUM(CASE WHEN %1 THEN %2 + %3 ELSE 0 END) AS ImpInternoCF").arg(cf, N0(QStringLiteral("IVANoInsc")), N0(QStringLiteral("ImpInterno")))
-          << QStringLiteral("SUM(CASE WHEN RTRIM(COALESCE(IVA.Letra, '')) = 'B' THEN %1 ELSE 0 END) - %2 AS Monotributo")
-                 .arg(N0(QStringLiteral("Gravado")), ventasCF)
+          // Lo de la letra B menos lo de los consumidores finales, renglón por renglón en una sola suma.
+          << QStringLiteral("SUM(CASE WHEN RTRIM(COALESCE(IVA.Letra, '')) = 'B' THEN %1 ELSE 0 END - CASE WHEN %2 THEN %1 ELSE 0 END) AS Monotributo")
+                 .arg(N0(QStringLiteral("Gravado")), cf)
           // Lo que imprime el diseño: cada importe del Total en su columna, como en los libros.
           << basLibroIVA::SumasImpresas(basLibroIVA::RepartoSegunOpciones());
         const basListaIds::Condicion en = basListaIds::En(QStringLiteral("IVA.CuentaContableId"), cuentas);

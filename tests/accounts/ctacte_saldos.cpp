@@ -4,6 +4,7 @@
 // cambio. Un listado que el usuario cancela no imprime nada.
 #include "core/base/Formato.h"
 #include "ctacte_prueba.h"
+#include "SumasInexactasPrueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/basSaldosCtaCte.h"
 #include "core/ayudas/Progreso.h"
@@ -551,6 +552,22 @@ TEST_P(SaldosCtaCte, LaDiferenciaDeCambioRevaluaCadaFilaEnDolares) {
     EXPECT_EQ(Filas(cc.GetSaldosDifCambio(D, H, Importe::DesdeTexto("25"), QString::number(q), false), {"Cliente"}), (QStringList{"QUIROGA"}));
     EXPECT_EQ(Filas(cc.GetSaldosDifCambio(D, H, Importe::DesdeTexto("25"), QString(), true), {"Importe:N", "Diferencia:N"}),
               (QStringList{"800.00|200.00"}));
+}
+
+// Renglones que sumados en double dan otra cifra: el saldo de la lista es el exacto en los dos motores.
+TEST_P(SaldosCtaCte, LasSumasQueEnDoubleSeCorrenDanElSaldoExacto) {
+    clsCtaCte cc;
+    const qint64 p = parte("PEREZ", 15);
+    for (const SumaInexacta& c : SumasInexactas()) {
+        SCOPED_TRACE(c.caso);
+        EjecutarDirecto(QStringLiteral("DELETE FROM CtaCte"));
+        for (const Importe& i : c.renglones) {
+            if (i < Importe()) fila(p, "01/03/2024").haber(-i);
+            else fila(p, "01/03/2024").debe(i);
+        }
+        dialogos().ResponderMensaje(0);
+        EXPECT_EQ(Filas(cc.FilasSaldos(Pedido()), {"Cliente", "saldo:N"}), QStringList{"PEREZ|" + c.saldo});
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(SaldosCtaCte);

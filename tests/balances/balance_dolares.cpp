@@ -88,6 +88,21 @@ TEST_P(BalanceDolares, VariasCotizacionesVariosRenglonesPorDiaYUnaCuentaConDosCo
     EXPECT_EQ(Importes(filas, "TOTAL"), "1.51|0.43|1.08|1.42");
 }
 
+TEST_P(BalanceDolares, UnaMitadJustaDeCentavoDeCocientesDeVariosDiasSubeEnLosDosMotores) {
+    // 3.50 al debe de la caja tres días y 5.25 al haber el cuarto, a 1050 cada día: el saldo es
+    // exactamente 0.005 dólares (3 × 3.50 / 1050 = 0.01 menos 0.005) y sube a 0.01. Con cada cociente
+    // del día redondeado antes de sumarlo, 3 × 0.003333333333 daba 0.009999999999 y el saldo 0.00.
+    for (int d = 2; d <= 5; ++d) Cotizacion(Dia(2026, 3, d), "1050.0000");
+    for (int d = 2; d <= 4; ++d) Asiento("01010101", "04010101", Dia(2026, 3, d), Importe::DesdeTexto("3.50"));
+    Asiento("05010101", "01010101", Dia(2026, 3, 5), Importe::DesdeTexto("5.25"));
+    const Recordset filas = Filas(EnDolares(QDate(2026, 3, 31)));
+    EXPECT_EQ(Importes(filas, "01010101"), "0.01|0.01|0.01|0.01");
+    EXPECT_EQ(Importes(filas, "01010100"), "0.01|0.01|0.01|0.01");
+    EXPECT_EQ(Importes(filas, "04010101"), "0.00|0.01|-0.01|-0.01");
+    EXPECT_EQ(Importes(filas, "05010101"), "0.01|0.00|0.01|0.01");
+    EXPECT_EQ(Importes(filas, "TOTAL"), "0.02|0.02|0.00|0.00");
+}
+
 TEST_P(BalanceDolares, UnDiaSinCotizacionDetieneElBalanceSinImprimirNada) {
     Cotizacion(Dia(2024, 3, 5), "4");
     Cotizacion(Dia(2024, 2, 20), "0");

@@ -2,6 +2,7 @@
 // cada nivel con su TOTAL, en orden; el período es el mes de la fecha; el asiento de cierre de las
 // 12:00:00; las secciones de ajuste; la opción "alta" y el presupuestado (1060).
 #include "balances_prueba.h"
+#include "SumasInexactasPrueba.h"
 #include "balances/SumasBalance.h"
 #include "core/base/Entorno.h"
 
@@ -225,6 +226,17 @@ TEST_P(BalanceGeneral, LaVistaPreviaLlevaAltaLaFechaYLaEmisionYElPresupuestadoEs
     EXPECT_TRUE(Pedidos([] { clsContabilidad().GetBalance(QDate(2024, 3, 31), false, false, false, false, false, false, true); }).empty());
     EXPECT_EQ(dialogos().Textos().join('|'), "No hay registros para mostrar");
     Entorno::SetReloj({});
+}
+
+// Renglones que sumados en double dan otra cifra: el balance da las sumas exactas en los dos motores.
+TEST_P(BalanceGeneral, LasSumasQueEnDoubleSeCorrenDanLaCifraExacta) {
+    for (const SumaInexacta& c : SumasInexactas()) {
+        SCOPED_TRACE(c.caso);
+        basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM Asientos"));
+        for (const Importe& i : c.renglones) Renglon("01010101", Dia(2024, 3, 5), i > Importe() ? i : Importe(), i < Importe() ? -i : Importe());
+        const Recordset filas = Filas(Pedido(QDate(2024, 3, 31)));
+        EXPECT_EQ(FilaDe(filas, "01010101").section('|', 2, 4), c.debe + '|' + c.haber + '|' + c.saldo);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Las cifras esperadas del arqueo: saldo arrastrado, ventas, cobros, pagos y valores, por caja.
 #include "arqueo_prueba.h"
+#include "SumasInexactasPrueba.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ TEST_P(CifrasArqueo, DetalleDeLasDosCajasYValores) {
     SaldoArqueo pantalla = s;
     renglon(caja, 7, 0, 3000001);
     EXPECT_EQ(modelo(0, QStringLiteral("caja2")).Cambios(pantalla), QStringList{"Cobros por Caja"});
+}
+
+// Renglones de la caja que sumados en double dan otra cifra: el arqueo da las exactas en los dos
+// motores (lo propio sin arquear va a ventas; lo de otra sección, el debe a cobros y el haber a pagos).
+TEST_P(CifrasArqueo, LasSumasQueEnDoubleSeCorrenDanLasCifrasExactas) {
+    for (const SumaInexacta& c : SumasInexactas()) {
+        SCOPED_TRACE(c.caso);
+        for (const qint64 nro : {qint64(1000005), qint64(2000005)}) {
+            basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM Asientos"));
+            for (const Importe& i : c.renglones) renglon(caja, i > Importe() ? i : Importe(), i < Importe() ? -i : Importe(), nro);
+            const SaldoArqueo s = modelo().CalcularSaldo(false);
+            const QString menos = c.haber == QLatin1String("0.00") ? c.haber : QLatin1Char('-') + c.haber;
+            EXPECT_EQ(QStringList({s.ventas.Texto(), s.cobros.Texto(), s.pagos.Texto(), s.Saldo().Texto()}).join('|'),
+                      nro == 1000005 ? QStringList({c.saldo, "0.00", "0.00", c.saldo}).join('|') : QStringList({"0.00", c.debe, menos, c.saldo}).join('|'))
+                << nro;
+        }
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(CifrasArqueo);

@@ -2,6 +2,7 @@
 // contratos con el calendario de exportación (13 y 116), la ficha del comprador y los contratos sin
 // movimientos.
 #include "cereales_prueba.h"
+#include "SumasInexactasPrueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/base/Formato.h"
@@ -271,6 +272,23 @@ TEST_P(PosicionSaldosKg, LosContratosSinMovimientosHastaLaFecha) {
     EXPECT_EQ(numeros(clsCtaCteKg().GetResumenContratos(0, 0, 0, QDate(2024, 3, 15), 0, 0)), (QStringList{"C-300", "C-995", "C-997"}));
     EXPECT_EQ(numeros(clsCtaCteKg().GetResumenContratos(0, 0, 0, QDate(2024, 3, 15), 1, 0)), (QStringList{"C-995", "C-997"}));
     EXPECT_EQ(numeros(clsCtaCteKg().GetResumenContratos(0, 0, 0, QDate(2024, 3, 25), 0, 0)), (QStringList{"C-300", "C-995"}));
+}
+
+// Kilos que sumados en double dan otra cifra (entregas al debe, ventas al haber): el saldo por
+// comprador y cereal es el exacto en los dos motores.
+TEST_P(PosicionSaldosKg, LosKilosQueEnDoubleSeCorrenDanElSaldoExacto) {
+    for (const SumaInexacta& c : SumasInexactas()) {
+        SCOPED_TRACE(c.caso);
+        basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM CtaCteKg"));
+        qint64 nro = 100;
+        for (const Importe& i : c.renglones) {
+            if (i < Importe()) crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 10)).venta(QVariant::fromValue(-i)));
+            else crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 4)).entrega(QVariant::fromValue(i), 1, ++nro));
+        }
+        GrabadorReportes::Guardia g;
+        EXPECT_TRUE(clsCtaCteKg().GetSaldoKg(QDate(2024, 3, 15), 0, 0, 0, true, QString()));
+        EXPECT_EQ(FilasTexto(UnPedido(g).Filas, {"Comprador", "Cereal", "saldo:N"}), QStringList{"ACEITERA DEL PARANA|MAIZ|" + c.saldo});
+    }
 }
 
 } // namespace

@@ -243,6 +243,42 @@ TEST_P(CierreEjercicio, UnCierreQueNoSePuedeHacerNoEscribeNada) {
     EXPECT_EQ(Cierre().size(), 8);
 }
 
+// Un año de ventas de 1.00 a 9,999,999.99 con centavos, cada una con su ingreso en dos renglones
+// (15.000 renglones, escritos en una sentencia): el diario balancea y se cierra con las sumas exactas.
+// Sumadas en double, la caja y las ventas daban cifras distintas en el cuarto decimal y el cierre de
+// las patrimoniales se rechazaba ("no balancea").
+TEST_P(CierreEjercicio, UnAnioQueBalanceaSeCierraConLasSumasExactas) {
+    constexpr qint64 Ventas = 5000;
+    // Los centavos de la venta i (los mismos en C++ y en SQL).
+    const auto centavos = [](qint64 i) { return 100 + (i * i * 7919 + i * 104729) % 999999900; };
+    qint64 total = 0;
+    for (qint64 i = 1; i <= Ventas; ++i) total += centavos(i);
+    basConexiones::EjecutarDirecto(
+        QStringLiteral("INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId) "
+                       "WITH RECURSIVE v (i) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT i + 1 FROM v WHERE i < %1) "
+                       "SELECT CASE k.j WHEN 1 THEN %2 ELSE %3 END, CASE k.j WHEN 1 THEN '01010101' ELSE '04010101' END, 'VENTA', '', "
+                       "CASE k.j WHEN 1 THEN s.c / 100.0 ELSE 0 END, "
+                       "CASE k.j WHEN 2 THEN (s.c * 2 / 5) / 100.0 WHEN 3 THEN (s.c - s.c * 2 / 5) / 100.0 ELSE 0 END, "
+                       "12000000 + s.i, '2024-06-28 00:00:00', 0 "
+                       "FROM (SELECT i, 100 + (i * i * 7919 + i * 104729) % 999999900 AS c FROM v) s "
+                       "CROSS JOIN (SELECT 1 AS j UNION ALL SELECT 2 UNION ALL SELECT 3) k ORDER BY s.i, k.j")
+            .arg(Ventas)
+            .arg(cajaCierre)
+            .arg(ingresos));
+    ASSERT_EQ(Renglones(), 3 * Ventas);
+    const QString suma = Formato::Numero(Importe::DesdeDiezmilesimos(total * 100), 2, false);
+    Pedidos([&] { Cerrar(true, QDate(2024, 6, 30)); });
+    const QString resultado = QStringLiteral("|30/06/2024 00:00:00|");
+    const QString cierre = QStringLiteral("|30/06/2024 12:00:00|");
+    const QString apertura = QStringLiteral("|01/07/2024 00:00:00|");
+    EXPECT_EQ(Cierre(), (QStringList{"99999998" + resultado + "04010101|ASIENTO DE CIERRE DE EJERCICIO|" + suma + "|0.00|0.00|0.00|0|",
+                                     "99999998" + resultado + "03020101|ASIENTO DE CIERRE DE EJERCICIO|0.00|" + suma + "|0.00|0.00|0|",
+                                     "99999999" + cierre + "01010101|CIERRE DE EJERCICIO|0.00|" + suma + "|0.00|0.00|0|",
+                                     "99999999" + cierre + "03020101|CIERRE DE EJERCICIO|" + suma + "|0.00|0.00|0.00|0|",
+                                     "99000001" + apertura + "01010101|APERTURA|" + suma + "|0.00|0.00|0.00|0|",
+                                     "99000001" + apertura + "03020101|APERTURA|0.00|" + suma + "|0.00|0.00|0|"}));
+}
+
 TEST_P(CierreEjercicio, LaVentanaDesdeSuItemEligeLasCuentasYGenera) {
     Ejercicio();
     Ingresar();

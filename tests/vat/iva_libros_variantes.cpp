@@ -4,6 +4,7 @@
 // IVA por alícuota y la conciliación de IVA pedida por el registro de la conciliación. Al final, el
 // texto exportado de cada diseño sobre un mes chico.
 #include "iva_prueba.h"
+#include "SumasInexactasPrueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/sesion/Globales.h"
@@ -284,6 +285,25 @@ protected:
     }
     qint64 consumidor = 0, monotributista = 0;
 };
+
+// Comprobantes cuyos gravados sumados en double dan otra cifra (las facturas y las notas de crédito):
+// los totales del papel de trabajo son los exactos en los dos motores.
+TEST_P(PapelTrabajoIva, LasSumasQueEnDoubleSeCorrenDanLosTotalesExactos) {
+    clsIVA iva;
+    for (const SumaInexacta& c : SumasInexactas()) {
+        SCOPED_TRACE(c.caso);
+        basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM IVA"));
+        qint64 nro = 0;
+        for (const Importe& i : c.renglones) {
+            if (i < Importe()) crearComprobanteIva(Fila(debito, 1, ++nro, QDate(2024, 3, 8)).cliente(proveedor).tipo(NotaCredito).gravado(-i, 10));
+            else crearComprobanteIva(Fila(debito, 1, ++nro, QDate(2024, 3, 6)).cliente(proveedor).gravado(i, 10));
+        }
+        QStringList esperado{"11|" + c.debe};
+        if (c.haber != QLatin1String("0.00")) esperado << "12|" + c.haber;
+        if (c.debe == QLatin1String("0.00")) esperado.removeFirst();
+        EXPECT_EQ(FilasTexto(iva.FilasPapelTrabajo(QDate(2024, 3, 1), QDate(2024, 3, 31), Cuentas(debito), false), {"CODDET", "GRABADO:N"}), esperado);
+    }
+}
 
 TEST_P(PapelTrabajoIva, SumaPorTipoYAlicuotaConConsumidoresFinalesYMonotributo) {
     VentasMarzo();

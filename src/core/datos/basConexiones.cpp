@@ -38,7 +38,9 @@
 #include <sqlite3.h>
 #include <postgresql/libpq-fe.h>
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -239,6 +241,7 @@ QString claveServidor(const Cadena& c) {
 }
 
 void registrarFuncionesSQLite(QSqlDatabase& db);
+void instalarSumasExactas(sqlite3* s);
 
 /// ¿Es una base de demostración? (sus clases del esquema lo dicen).
 bool esDemostracion(const QString& base) {
@@ -413,6 +416,7 @@ void registrarFuncionesSQLite(QSqlDatabase& db) {
                                [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, true); }, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, false); }, nullptr, nullptr, nullptr);
+    instalarSumasExactas(s);
     QMutexLocker l(&mutexInstaladores());
     for (InstaladorSQLite instalar : instaladoresSQLite()) instalar(s);
 }
@@ -1757,6 +1761,183 @@ namespace {
 // El texto con que una suma propia termina la consulta cuando un argumento no cabe en un importe
 // (TraducirError lo reconoce y da el error del programa).
 constexpr const char* SumaFueraDeRango = "erp: suma fuera del rango de un importe";
+// El de una suma que ningún double devuelve con sus cuatro decimales (sigue la suma, "1234.5678").
+constexpr const char* SumaQueSQLiteNoDa = "erp: suma que un double no devuelve exacta";
+
+// ---- sum, total y avg exactos
+//
+// SQLite suma los REAL en double: los 300.000 renglones con centavos de un año que suman
+// 499.992.779.508,42 daban ….421875 de un lado y ….411682 del otro, y un diario que balancea no se
+// podía cerrar. Las tres reemplazan a las del motor en cada conexión, así toda consulta (también una
+// subconsulta o una vista) suma exacto sin que su texto lo pida: cada sumando vale el número decimal
+// que guarda, la suma es exacta en 128 bits (en unidades de 10^-18) y el resultado es el double que
+// vuelve a leerse como esa suma redondeada una sola vez a cuatro decimales (los del importe). Como
+// las del motor: Null no suma; sum y avg de nada dan Null y total 0.0; sum de enteros es un entero
+// ("integer overflow" si no cabe en 64 bits) y con algún REAL es un REAL; total y avg son REAL.
+// Un sumando REAL o un resultado fuera del rango de un importe termina la consulta con el error del
+// programa, y también una suma que ningún double devuelve con sus cuatro decimales (más allá de
+// 70.368.744.177.663,99 con centavos), nunca otra cifra.
+using Entero128 = __int128;
+constexpr Entero128 UnidadSuma = 1000000000000000000LL;   // 10^18
+constexpr Entero128 DiezmilesimoSuma = 100000000000000LL;   // 10^14: un diezmilésimo
+constexpr Entero128 TopeSuma = Entero128(INT64_MAX) * DiezmilesimoSuma;   // el mayor importe
+
+struct SumaExactaSQLite {
+    Entero128 enteros;   // los sumandos INTEGER
+    Entero128 reales;    // los REAL, en 10^-18
+    sqlite3_int64 cuenta;   // los que no son Null
+    bool aproximado;     // hubo un REAL
+};
+
+// a / b redondeado, la mitad lejos de cero (b > 0).
+Entero128 dividirSuma(Entero128 a, Entero128 b) {
+    const Entero128 q = a / b, r = a % b;
+    if ((r < 0 ? -r : r) * 2 >= b) return a < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+// Un sumando REAL en 10^-18. El double que está a unas pocas unidades de su última cifra de un número
+// de seis decimales (de cuatro desde 2^32, de dos desde 2^38: el producto por 10^k todavía tiene
+// fracción, menos de 2^52) vale ese número: lo guardado vale sus cifras (12.34, no el binario
+// 12.33999999999999985...) y una cuenta del renglón el número que da (0.3 - 0.1 da el double
+// 0.19999999999999998, que suma 0.2). Otro (un cociente: 3.50 / 1050) vale su valor con 18
+// decimales. false: no cabe en un importe.
+bool sumandoReal(double d, Entero128& r) {
+    const double a = std::fabs(d);
+    if (!(a <= 922337203685477.5807)) return false;
+    static constexpr struct {
+        double tope, escala;
+        int64_t unidad;
+    } tramos[] = {{4294967296.0, 1e6, 1000000000000LL}, {274877906944.0, 1e4, 100000000000000LL}, {35184372088832.0, 1e2, 10000000000000000LL}};
+    for (const auto& t : tramos) {
+        if (a >= t.tope) continue;
+        const double y = a * t.escala;
+        const double n = std::nearbyint(y);
+        // y · 2^-50: cuatro unidades de la última cifra de y.
+        if (std::fabs(y - n) <= y * 0x1p-50) r = Entero128(int64_t(n)) * t.unidad;
+        else r = Entero128(std::roundl(static_cast<long double>(a) * 1e18L));
+        if (d < 0) r = -r;
+        return true;
+    }
+    // Desde 2^45: su forma decimal más corta, exacta.
+    return Importe::EscaladoDeDouble(d, 18, r);
+}
+
+// SQLite alinea la memoria del agregado a 8 bytes y un entero de 128 bits pide 16: el estado se copia
+// de ella y a ella.
+SumaExactaSQLite leerSuma(const void* m) {
+    SumaExactaSQLite s{};
+    if (m) std::memcpy(static_cast<void*>(&s), m, sizeof s);
+    return s;
+}
+
+// Un paso (signo 1) o, en una ventana, la fila que sale (signo -1).
+void pasoSuma(sqlite3_context* ctx, sqlite3_value* v, int signo) {
+    void* m = sqlite3_aggregate_context(ctx, int(sizeof(SumaExactaSQLite)));
+    if (!m) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    const int tipo = sqlite3_value_numeric_type(v);
+    if (tipo == SQLITE_NULL) return;
+    SumaExactaSQLite s = leerSuma(m);
+    s.cuenta += signo;
+    if (tipo == SQLITE_INTEGER) {
+        s.enteros += Entero128(signo) * sqlite3_value_int64(v);
+    } else {
+        // Un REAL, o un texto que no es un entero: vale su double, como en el motor.
+        s.aproximado = true;
+        Entero128 r = 0;
+        if (!sumandoReal(sqlite3_value_double(v), r) || __builtin_add_overflow(s.reales, signo * r, &s.reales)) {
+            SumaFueraDeRangoSQLite(ctx, "La suma");
+            return;
+        }
+    }
+    std::memcpy(m, static_cast<const void*>(&s), sizeof s);
+}
+
+// El double de una suma en 10^-18: el más cercano, si vuelve a leerse (por su forma decimal más corta)
+// como la suma redondeada a cuatro decimales; si no, el de esa suma redondeada; false si ninguno.
+bool doubleDeSuma(Entero128 s, double& d) {
+    const Entero128 cuatro = dividirSuma(s, DiezmilesimoSuma);
+    const auto vuelve = [cuatro](double x) {
+        Entero128 r = 0;
+        return Importe::EscaladoDeDouble(x, 4, r) && r == cuatro;
+    };
+    constexpr Entero128 exacto = Entero128(1) << 53;   // hasta acá un entero es exacto en un double
+    constexpr Entero128 millonesimo = 1000000000000LL;
+    if (s % millonesimo == 0 && s / millonesimo < exacto && s / millonesimo > -exacto) {
+        d = double(int64_t(s / millonesimo)) / 1e6;   // un solo redondeo: el double más cercano
+    } else {
+        char texto[64];
+        int n = 0;
+        unsigned __int128 u = s < 0 ? (unsigned __int128)(-(s + 1)) + 1 : (unsigned __int128)s;
+        char cifras[48];
+        int c = 0;
+        do {
+            cifras[c++] = char('0' + int(u % 10));
+            u /= 10;
+        } while (u != 0 || c <= 18);
+        if (s < 0) texto[n++] = '-';
+        while (c > 18) texto[n++] = cifras[--c];
+        texto[n++] = '.';
+        while (c > 0) texto[n++] = cifras[--c];
+        std::from_chars(texto, texto + n, d);
+    }
+    if (vuelve(d)) return true;
+    if (cuatro >= exacto || cuatro <= -exacto) return false;
+    d = double(int64_t(cuatro)) / 1e4;
+    return vuelve(d);
+}
+
+enum class ClaseSuma { Sum, Total, Avg };
+
+void resultadoSuma(sqlite3_context* ctx, ClaseSuma clase) {
+    const SumaExactaSQLite s = leerSuma(sqlite3_aggregate_context(ctx, 0));
+    if (s.cuenta <= 0) {
+        if (clase == ClaseSuma::Total) sqlite3_result_double(ctx, 0.0);
+        else sqlite3_result_null(ctx);
+        return;
+    }
+    if (!s.aproximado) {
+        switch (clase) {
+        case ClaseSuma::Sum:
+            if (s.enteros > INT64_MAX || s.enteros < INT64_MIN) sqlite3_result_error(ctx, "integer overflow", -1);
+            else sqlite3_result_int64(ctx, sqlite3_int64(s.enteros));
+            return;
+        case ClaseSuma::Total: sqlite3_result_double(ctx, double(s.enteros)); return;
+        case ClaseSuma::Avg: sqlite3_result_double(ctx, double(s.enteros) / double(s.cuenta)); return;
+        }
+    }
+    Entero128 suma = 0;
+    bool fuera = __builtin_mul_overflow(s.enteros, UnidadSuma, &suma) || __builtin_add_overflow(suma, s.reales, &suma);
+    if (!fuera && clase == ClaseSuma::Avg) suma = dividirSuma(suma, s.cuenta);
+    if (fuera || suma > TopeSuma || suma < -TopeSuma) {
+        SumaFueraDeRangoSQLite(ctx, clase == ClaseSuma::Avg ? "El promedio" : "La suma");
+        return;
+    }
+    double d = 0;
+    if (!doubleDeSuma(suma, d)) {
+        const QByteArray texto = QByteArray(SumaQueSQLiteNoDa) + ": " +
+                                 Importe::DesdeDiezmilesimos(int64_t(dividirSuma(suma, DiezmilesimoSuma))).Texto(4).toLatin1();
+        sqlite3_result_error(ctx, texto.constData(), int(texto.size()));
+        return;
+    }
+    sqlite3_result_double(ctx, d);
+}
+
+void instalarSumasExactas(sqlite3* s) {
+    const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    const auto paso = [](sqlite3_context* c, int, sqlite3_value** v) { pasoSuma(c, v[0], 1); };
+    const auto inversa = [](sqlite3_context* c, int, sqlite3_value** v) { pasoSuma(c, v[0], -1); };
+    // El estado no tiene nada que liberar: el valor de una ventana y el final son lo mismo.
+    sqlite3_create_window_function(s, "sum", 1, banderas, nullptr, paso, [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Sum); },
+                                   [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Sum); }, inversa, nullptr);
+    sqlite3_create_window_function(s, "total", 1, banderas, nullptr, paso, [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Total); },
+                                   [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Total); }, inversa, nullptr);
+    sqlite3_create_window_function(s, "avg", 1, banderas, nullptr, paso, [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Avg); },
+                                   [](sqlite3_context* c) { resultadoSuma(c, ClaseSuma::Avg); }, inversa, nullptr);
+}
 } // namespace
 
 __int128 MillonesimosSQLite(sqlite3_value* v) {
@@ -1940,6 +2121,15 @@ ErrorErp TraducirError(const QSqlError& e, const QString& origen) {
     if (const qsizetype p = e.databaseText().indexOf(QLatin1String(SumaFueraDeRango)); p >= 0)
         return ErrorErp(Importe::ErrorFueraDeRango,
                         Importe::DemasiadoGrande(e.databaseText().mid(p + qsizetype(qstrlen(SumaFueraDeRango)) + 2).trimmed()), origen);
+    if (const qsizetype p = e.databaseText().indexOf(QLatin1String(SumaQueSQLiteNoDa)); p >= 0)
+        return ErrorErp(Err::Desborde,
+                        QStringLiteral("La suma %1 no se puede dar exacta en una base SQLite: da exactas las sumas de hasta %2 con "
+                                       "centavos y de hasta %3 con cuatro decimales, en más o en menos (una base PostgreSQL da "
+                                       "todas las que admite el programa)")
+                            .arg(textoImporteMensaje(Importe::DesdeTexto(e.databaseText().mid(p + qsizetype(qstrlen(SumaQueSQLiteNoDa)) + 2).trimmed().section(QLatin1Char(' '), 0, 0))),
+                                 textoImporteMensaje(Importe::DesdeDiezmilesimos((int64_t(1) << 46) * Importe::Escala - 100)),
+                                 textoImporteMensaje(Importe::DesdeDiezmilesimos((int64_t(1) << 39) * Importe::Escala - 1))),
+                        origen);
     QString motor;
     if (esNumero && codigo.size() < 5 && c > 0) {
         motor = QStringLiteral("SQLite");
