@@ -131,12 +131,15 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const QDate d = c.vacio ? QDate(2024, 5, 1) : desde, h = c.vacio ? QDate(2024, 5, 31) : hasta;
-        GrabadorReportes::Guardia g;
-        clsIVA iva;
-        if (c.sucursal) iva.getLibroIVASucursal(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3);
-        else iva.getLibroIVAProvincia(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3, 0, c.soloTotales, c.pais);
-        ASSERT_EQ(g->Pedidos.size(), 1u);
-        const PedidoReporte& r = g->Pedidos[0];
+        PedidoReporte r;
+        {
+            GrabadorReportes::Guardia g;
+            clsIVA iva;
+            if (c.sucursal) iva.getLibroIVASucursal(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3);
+            else iva.getLibroIVAProvincia(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3, 0, c.soloTotales, c.pais);
+            ASSERT_EQ(g->Pedidos.size(), 1u);
+            r = g->Pedidos[0];
+        }
         EXPECT_EQ(r.Numero, c.reporte);
         EXPECT_TRUE(r.Preview);
         // El mes no va en mayúsculas en estas variantes.
@@ -145,6 +148,11 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
         EXPECT_EQ(r.Valor("fldInicio").value_or(QVariant()).toString(), c.vacio ? "01/05/2024" : "01/03/2024");
         EXPECT_EQ(r.Valor("fldfin").value_or(QVariant()).toString(), c.fldfin.toString());
         EXPECT_EQ(r.Valor("lbltit").value_or(QVariant()).toString(), "COMPRAS");
+        // El encabezado impreso lleva el período entero, su comienzo y su fin (también la hoja vacía).
+        const QString inicio = c.vacio ? "01/05/2024" : "01/03/2024", fin = c.vacio ? "31/05/2024" : "31/03/2024";
+        const QStringList impreso = ExportadoTxt(carpeta(), r.Numero, r.Filas, r.Valores);
+        EXPECT_EQ(impreso.filter(QStringLiteral("Período:;%1;%2;%3").arg(c.vacio ? "mayo-2024" : "marzo-2024", inicio, fin)).size(), 1)
+            << impreso.join('\n').toStdString();
         Recordset f = r.Filas;
         f.MoveFirst();
         EXPECT_EQ(f.Valor(QStringLiteral("Cliente")).toString(), QString::fromUtf8(c.cliente));
