@@ -10,6 +10,8 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/basConciliacion.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/MotorReporte.h"
+#include "libro_impreso.h"
 #include "vat/FrmLibroIVA.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +165,44 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
             EXPECT_EQ(f.Indice(QStringLiteral("litros")) >= 0, !c.sucursal);
         }
     }
+}
+
+TEST_P(VariantesIva, ElTotalDeUnPuntoDeVentaQuePasaAOtraHojaSaleDebajoDeSuPropioEncabezado) {
+    // El libro por sucursal (253) en hojas de distinto alto: en alguna, el total de un grupo (tipo y
+    // punto de venta) cae en la hoja siguiente a sus renglones. El encabezado repetido que lo precede
+    // es el de su grupo (antes, el del grupo siguiente: "Nota de Crédito B — P.Vta.: 34" sobre los
+    // totales del punto 7).
+    ComprasMarzo();
+    const Recordset filas = clsIVA().FilasLibroIVASucursal(QDate(2024, 3, 1), QDate(2024, 3, 31), Cuentas(credito));
+    bool solo = false;
+    for (int alto = 3600; alto <= 6000; alto += 40) {
+        SCOPED_TRACE(alto);
+        Reportes::Diseno d = ImpresoLibro::Diseno(253);
+        d.Alto = alto;
+        Recordset f = filas;
+        f.MoveFirst();
+        const Reportes::DocumentoPaginas doc = Reportes::MotorReporte(d, f, nullptr).Ejecutar();
+        // El encabezado a la vista en cada renglón, y el que estaba en el último renglón de detalle.
+        QString ultimo, delGrupo;
+        int hojaDetalle = -1, totales = 0;
+        for (int p = 0; p < doc.Cantidad(); ++p)
+            for (const auto& l : doc.paginas[size_t(p)].Lineas()) {
+                QStringList t;
+                for (const Reportes::Elemento* e : l) t << e->texto;
+                const QString r = t.join(QLatin1Char(';'));
+                if (r.startsWith(QStringLiteral("Comprobante:"))) ultimo = r;
+                else if (QDate::fromString(t.front(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+                    delGrupo = ultimo;
+                    hojaDetalle = p;
+                } else if (r.startsWith(QStringLiteral("Total:;"))) {
+                    ++totales;
+                    EXPECT_EQ(ultimo, delGrupo) << "hoja " << p + 1;
+                    if (p > hojaDetalle) solo = true;
+                }
+            }
+        EXPECT_EQ(totales, 3);
+    }
+    EXPECT_TRUE(solo) << "ningún alto dejó un total solo en la hoja siguiente";
 }
 
 TEST_P(VariantesIva, LaVentanaCorreElLibroElegidoYDespuesElPapelDeTrabajo) {
