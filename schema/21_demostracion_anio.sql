@@ -4084,3 +4084,21 @@ UPDATE ArticulosFac SET unidadid = 3 WHERE Codigo IN (7, 1401, 2902);
 -- Los renglones de venta llevan la unidad de su artículo, como los graba la creación de comprobantes.
 UPDATE DetFac SET codund_d = (SELECT a.unidadid FROM ArticulosFac a WHERE a.Codigo = DetFac.codart_d)
   WHERE codund_d IS NULL AND codart_d IN (SELECT Codigo FROM ArticulosFac);
+
+-- paso 61 demostracion
+-- La factura de exportación E 0007-00000001 es una factura E (código 19 del fisco), no una factura A:
+-- el tipo de comprobante "Factura E" (29, con su código de la AFIP y en el régimen de información de
+-- ventas, como las facturas A y B) y el tipo en su encabezado, su fila exenta del libro de IVA y su
+-- cuenta corriente, como los graba la creación con ese tipo. Así los libros de IVA y el papel de
+-- trabajo la listan como factura E. Una demostración que ya tenía el año recibe el cambio entero: cada
+-- fila se busca por su comprobante y su asiento, y solo cambia la que todavía dice 11.
+INSERT INTO AfipComprobantes (AfipComprobanteId, Nombre)
+  SELECT 19, 'FACTURAS E' WHERE NOT EXISTS (SELECT 1 FROM AfipComprobantes WHERE AfipComprobanteId = 19);
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre, ServicioId, AfipComprobanteId, CitiVentas, DebeHaber)
+  SELECT 29, 'Factura E', NULL, 19, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM TiposComprobantes WHERE TipoComprobanteId = 29);
+UPDATE CabFac SET tipcom_c = 29
+  WHERE tipooo_c = 'FC' AND letraa_c = 'E' AND sucurs_c = 7 AND numero_c = 1 AND asient_c = 40000002 AND tipcom_c = 11;
+UPDATE IVA SET TipoComprobanteId = 29
+  WHERE Letra = 'E' AND Prefijo = 7 AND Nro = 1 AND NroAsiento = 40000002 AND TipoComprobanteId = 11;
+UPDATE CtaCte SET TipoComprobanteId = 29
+  WHERE Letra = 'E' AND Prefijo = 7 AND Nro = 1 AND NroAsiento = 40000002 AND TipoComprobanteId = 11;

@@ -273,7 +273,7 @@ bool FrmCombo::eventFilter(QObject* objeto, QEvent* evento) {
             }
             if (evento->type() == QEvent::FocusOut) {
                 const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-                if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) ValidarArticulo();
+                if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) ValidarArticulo(cuadro);
             }
         }
         ERP_MANEJAR(NombreCombo + (evento->type() == QEvent::KeyPress ? QStringLiteral(".TxtBuscar_KeyDown")
@@ -299,7 +299,46 @@ void FrmCombo::ElegirArticulo(qint64 id) {
     CargarVersiones();
 }
 
-void FrmCombo::ValidarArticulo() {
+void FrmCombo::ValidarArticulo(int cuadro) {
+    const QString texto = buscar_[size_t(cuadro)]->text().trimmed();
+    // El código y el nombre del artículo elegido (vacíos sin ninguno), como los muestran los cuadros.
+    QString codigo, nombre;
+    if (Articulo() != 0) {
+        Recordset rs = GetRs(QStringLiteral("SELECT codigo, nombre FROM ArticulosFac WHERE ArticuloFacId = ?"), {Articulo()});
+        if (rs.RecordCount() > 0) {
+            codigo = basFunciones::ValorNoNulo(rs.Valor(0)).toString().trimmed();
+            nombre = basFunciones::ValorNoNulo(rs.Valor(1)).toString().trimmed();
+        }
+    }
+    const auto reponer = [this, &codigo, &nombre] {
+        buscar_[0]->setText(codigo);
+        buscar_[1]->setText(nombre);
+    };
+    if (cuadro == 0 && !texto.isEmpty() && texto != codigo) {
+        // Un código escrito: el artículo de ese código se toma; uno que no es un número entero o que
+        // no existe se dice, y los cuadros vuelven al artículo elegido (o quedan vacíos).
+        const Formato::Cifra c = Formato::LeerEntero(texto);
+        QString motivo = c.Bien() ? QString() : c.Aviso(QStringLiteral("El código del artículo"));
+        if (motivo.isEmpty()) {
+            const qint64 numero = c.valor.Diezmilesimos() / Importe::Escala;
+            Recordset rs = GetRs(QStringLiteral("SELECT MIN(ArticuloFacId) FROM ArticulosFac WHERE Codigo = ?"), {numero});
+            const qint64 id = rs.RecordCount() > 0 ? rs.Valor(0).toLongLong() : 0;
+            if (id > 0) {
+                ElegirArticulo(id);
+                return;
+            }
+            motivo = QStringLiteral("No existe el artículo de código %1").arg(numero);
+        }
+        reponer();
+        Dialogos::Mensaje(motivo, Dialogos::Exclamacion);
+        return;
+    }
+    if (cuadro == 1 && !texto.isEmpty() && texto != nombre) {
+        // Un nombre escrito no elige el artículo (los nombres se repiten): lo elige la búsqueda.
+        reponer();
+        Dialogos::Mensaje(QStringLiteral("Para elegir el artículo por su nombre, escríbalo y pulse F1"), Dialogos::Exclamacion);
+        return;
+    }
     if (Articulo() != 0 && !buscar_[0]->text().trimmed().isEmpty()) return;
     for (QLineEdit* t : buscar_) {
         t->clear();

@@ -9,7 +9,8 @@
 //
 // La abren sin modo el botón "Combo" de la pantalla de artículos y, por su nombre, la caja de
 // comandos de las utilidades (derecho de "Herramientas"). El artículo se elige en la ventana: F1
-// en el cuadro del código o del nombre abre el buscador de artículos de proveedores (FindNewP).
+// en el cuadro del código o del nombre abre el buscador de artículos de proveedores (FindNewP), y
+// un código escrito se toma al dejar su cuadro (uno que no existe se dice y no borra al elegido).
 // La ventana no guarda estado propio: el artículo elegido está en el "Tag" de los dos cuadros y la
 // versión es el texto de la lista de versiones; todo se vuelve a leer de las tablas en cada
 // elección. Cada escritura es una transacción corta propia con sus valores ligados. Un importe
@@ -95,7 +96,9 @@ private:
     void Grabar();
     void Imprimir();
     void Salir();
-    void ValidarArticulo();
+    /// Al dejar el cuadro del código (0) o del nombre (1): un código escrito elige su artículo o se
+    /// dice que no existe; un nombre escrito se rechaza con su razón (lo elige F1).
+    void ValidarArticulo(int cuadro);
     void CalcularCostoMateriales();
     Importe Valor(Casilla c) const;
     clsArticulosFac& Articulos();

@@ -126,9 +126,10 @@ Sql CondicionSeleccion(Seleccion& p) {
 }
 
 namespace {
-void VistaLibro(int numero, Recordset filas, const Campos& campos) {
+void VistaLibro(int numero, Recordset filas, const Campos& campos, const QStringList& ocultar = {}) {
     clsReportServer srv;
     for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
+    for (const QString& control : ocultar) srv.AgregarControlaOcultar(control, QString());
     srv.ShowReportRS(numero, std::move(filas), true);
 }
 } // namespace
@@ -142,6 +143,8 @@ bool Vista(int numero, Recordset filas, const Campos& campos) {
     return true;
 }
 
-void VistaSiempre(int numero, Recordset filas, const Campos& campos) { VistaLibro(numero, std::move(filas), campos); }
+void VistaSiempre(int numero, Recordset filas, const Campos& campos, const QStringList& ocultar) {
+    VistaLibro(numero, std::move(filas), campos, ocultar);
+}
 
 } // namespace basLibros

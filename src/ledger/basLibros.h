@@ -7,6 +7,7 @@
 //   const basLibros::Rango r = basLibros::RangoSeccion(12);                   // 12000000..12999999
 //   basLibros::Vista(64, filas, {{"FLDINICIO", desde}, {"FLDFIN", hasta}});
 #include "core/datos/Recordset.h"
+#include <QStringList>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -89,7 +90,8 @@ using Campos = std::vector<std::pair<QString, QVariant>>;
 /// Sin filas muestra "No hay registros para mostrar" y devuelve false; si no, la vista previa del
 /// reporte `numero` sobre las filas con los campos dados.
 bool Vista(int numero, Recordset filas, const Campos& campos);
-/// La vista previa aunque no haya filas (el diario de un período vacío).
-void VistaSiempre(int numero, Recordset filas, const Campos& campos);
+/// La vista previa aunque no haya filas (el diario de un período vacío). `ocultar`: los controles
+/// que no se imprimen (el rótulo y el dato de un número que no se dio).
+void VistaSiempre(int numero, Recordset filas, const Campos& campos, const QStringList& ocultar = {});
 
 } // namespace basLibros

@@ -169,9 +169,13 @@ void clsContabilidad::GetLibroDiario(const QDate& dteDesde, const QDate& dtehast
                                      qint64 lngdiario, qint64 lngNroASiento, const QVariant& lngEjercicio) {
     try {
         Recordset filas = FilasDiario(dteDesde, dtehasta);
-        // lngFolio es el libro y lngdiario la primera hoja.
+        // lngFolio es el libro y lngdiario la primera hoja. Un libro o una hoja que no se dio (el
+        // cuadro en blanco, que cuenta 0) no se imprime: ninguna hoja es la 0.
+        QStringList ocultar;
+        if (lngFolio == 0) ocultar << QStringLiteral("lblLibro") << QStringLiteral("flddiario");
+        if (lngdiario == 0) ocultar << QStringLiteral("lblHoja") << QStringLiteral("fldhoja");
         if (filas.RecordCount() == 0) {
-            basLibros::VistaSiempre(70, filas, {{QStringLiteral("FLDDIARIO"), lngFolio}, {QStringLiteral("FLDHOJA"), lngdiario}});
+            basLibros::VistaSiempre(70, filas, {{QStringLiteral("FLDDIARIO"), lngFolio}, {QStringLiteral("FLDHOJA"), lngdiario}}, ocultar);
             return;
         }
         basLibros::Campos campos;
@@ -179,7 +183,7 @@ void clsContabilidad::GetLibroDiario(const QDate& dteDesde, const QDate& dtehast
         campos.push_back({QStringLiteral("FLDDIARIO"), lngFolio});
         campos.push_back({QStringLiteral("FLDHOJA"), lngdiario});
         campos.push_back({QStringLiteral("FLDEjercicio"), lngEjercicio});
-        basLibros::VistaSiempre(63, filas, campos);
+        basLibros::VistaSiempre(63, filas, campos, ocultar);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetLibroDiario"))
 }

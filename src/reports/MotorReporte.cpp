@@ -438,19 +438,23 @@ void MotorReporte::NuevaPagina() {
             y_ += rh.Height;
         }
     }
+    // La página que abre un pie (de grupo o del reporte) sigue con el grupo que ese pie cierra: su
+    // encabezado ve la última fila impresa, no la siguiente (que es de otro grupo).
+    const qint64 fila = enPie_ && pos_ > 1 ? pos_ - 1 : pos_;
     Seccion& ph = d_.Sec(PageHeader);
-    if (!sinCortes_) Evento(PageHeader, pos_, pos_);
+    if (!sinCortes_) Evento(PageHeader, fila, fila);
     if (!sinCortes_ && ph.Visible && ph.Height > 0) {
         Emitir(ph, y_);
         y_ += ph.Height;
     }
-    // Encabezados de grupo que se repiten mientras el grupo sigue en la página nueva.
+    // Encabezados de grupo que se repiten mientras el grupo sigue en la página nueva: cada uno con
+    // la primera fila de su grupo, como cuando el grupo abrió (nunca con la del grupo siguiente).
     repitiendo_ = true;
     for (int g = 1; g <= 2; ++g) {
         const IndiceSeccion hs = g == 1 ? GroupHeader1 : GroupHeader2;
         Seccion& h = d_.Sec(hs);
         if (!abierto_[g] || !h.Repetir || encabezando_ == g) continue;
-        Evento(hs, pos_, pos_);
+        Evento(hs, inicio_[g], inicio_[g]);
         if (h.Visible && h.Height > 0) {
             Emitir(h, y_);
             y_ += h.Height;
@@ -530,6 +534,7 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
     pagina_ = 0;
     sumas_.clear();
     porClase_.clear();
+    enPie_ = false;
     Posicionar(1);
     NuevaPagina();
     const bool g1 = GrupoDefinido(1), g2 = GrupoDefinido(2);
@@ -540,6 +545,7 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
             if (!(g == 1 ? g1 : g2) || abierto_[g]) continue;
             abierto_[g] = true;
             clave_[g] = Clave(g);
+            inicio_[g] = pos_;
             const IndiceSeccion hs = g == 1 ? GroupHeader1 : GroupHeader2;
             for (auto& s : d_.Secciones)
                 for (auto& c : s.Controles)
@@ -566,6 +572,7 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
         // Pies de los grupos que cierran antes de la fila siguiente (el más interno primero).
         bool cierra1 = g1 && (pos_ > n_ || Clave(1) != clave_[1]);
         bool cierra2 = g2 && (cierra1 || pos_ > n_ || Clave(2) != clave_[2]);
+        enPie_ = true;
         if (cierra2) {
             Evento(GroupFooter2, pos_, pos_ - 1);
             Imprimir(GroupFooter2);
@@ -576,9 +583,12 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
             Imprimir(GroupFooter1);
             abierto_[1] = false;
         }
+        enPie_ = false;
     }
+    enPie_ = true;
     Evento(ReportFooter, n_ + 1, n_);
     Imprimir(ReportFooter);
+    enPie_ = false;
     TerminarPagina();
     Posicionar(n_ + 1);
     return std::move(doc_);

@@ -13,8 +13,11 @@
 //    terminar los datos): una rutina de pie que retrocede una fila lee la última fila del
 //    grupo. En el pie de página está en la próxima fila por imprimir (EOF cuando ya se
 //    imprimieron todas). En el pie de reporte está en EOF. Un encabezado de grupo que se
-//    repite en una página nueva ve la próxima fila por imprimir: si la página la abrió el
-//    último pie de grupo, ve EOF.
+//    repite en una página nueva ve la primera fila de su grupo, el que sigue abierto (sus campos
+//    y el cursor, como cuando el grupo abrió), también cuando la página la abrió el pie del
+//    grupo. El encabezado de una página que abrió un pie (de grupo o del reporte) ve la última
+//    fila impresa, la del grupo que ese pie cierra. Así el total de un grupo nunca sale debajo
+//    de la clave del grupo siguiente, y con datos ninguno de los dos ve EOF.
 //  - Lo que una rutina haga con el cursor no cambia lo que el motor imprime después: al volver
 //    de cada evento el motor repone el cursor en su propia posición. Cada fila se imprime una
 //    sola vez.
@@ -108,10 +111,12 @@ private:
     int cuerpo_ = 0;            // primera posición debajo de los encabezados de la página
     bool paginaAbierta_ = false;
     bool saltoPendiente_ = false;
+    bool enPie_ = false;        // se imprime un pie: la fila siguiente ya no es del grupo que cierra
     bool abierto_[3] = {false, false, false};
     bool repitiendo_ = false;
     int encabezando_ = 0;       // grupo cuyo encabezado se está ubicando
     QVariant clave_[3];
+    qint64 inicio_[3] = {0, 0, 0};   // la primera fila de cada grupo abierto
     std::map<QString, Importe> sumas_;
     /// Las sumas por clase de cada campo con `SumaPor`, en el orden en que aparecieron las clases.
     struct SumaDeClase {

@@ -79,8 +79,8 @@ void GroupHeader1_Format(rptReporte& r) {
     if (datos.IsNothing() || datos.Eof()) {
         encabezado.Height = 1800;
     } else if ((!r.PieImpreso && r.NroCtaCteAnterior != 0) || r.EncabezadoRepetido()) {
-        // La cuenta sigue en una hoja nueva. También cuando la hoja la abrió el pie de la cuenta:
-        // el cursor ya está en la cuenta siguiente, que no empieza acá sino en su propio encabezado.
+        // La cuenta sigue en una hoja nueva (también cuando la hoja la abrió el pie de la cuenta: el
+        // encabezado repetido ve la primera fila de la cuenta, nunca la de la siguiente).
         encabezado.Height = corto ? 900 : 1800;
     } else if (ResCta_Entero(datos.Valor(QStringLiteral("nroctacte"))) != r.NroCtaCteAnterior) {
         // Cuenta nueva: el saldo inicial abre el saldo y cuenta como vencido.

@@ -86,11 +86,13 @@ void GroupHeader1_Format(rptReporte& r) {
     Recordset& datos = r.DataSource;
     if (datos.IsNothing() || datos.Eof()) return;
     Seccion& encabezado = r.Sections(GroupHeader1);
-    // Un encabezado que se repite en una hoja nueva es siempre la cuenta que sigue, aunque el
-    // cursor ya esté en la primera fila de la próxima (la hoja que abrió el pie de la cuenta):
-    // el saldo de la cuenta no se toca.
+    // Un encabezado que se repite en una hoja nueva es el de la cuenta que sigue abierta (el motor
+    // le da su primera fila, también en la hoja que abrió su pie): corto, y el saldo de la cuenta
+    // no se toca. En el mayor de las dos bases muestra el saldo anterior de las dos, como arriba.
     if (r.EncabezadoRepetido()) {
         encabezado.Height = 435;
+        if (Mayor_Opcion(r, "Alta") == 99)
+            rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("Field150")), rptReporte::TextoImporte(r.SaldoGrupo));
         return;
     }
     const QString cuenta = Mayor_Cuenta(datos);

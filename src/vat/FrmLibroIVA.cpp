@@ -75,9 +75,10 @@ void FrmLibroIVA::ArmarControles() {
     lst_ = new QListWidget(f0);
     indexado(lst_, "lstdata", 0);
     UbicarLibroIVA(lst_, 120, 300, 3960, 3060);
-    connect(lst_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        if (TxtData(3)->text().trimmed().isEmpty()) TxtData(3)->setText(it->text());
-    });
+    // El título nombra la cuenta elegida mientras el usuario no escriba otro: la primera tildada (en el
+    // orden de la lista) o, sin ninguna tildada, la que se pulsó.
+    connect(lst_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { TituloDeLaCuenta(it); });
+    connect(lst_, &QListWidget::itemChanged, this, [this](QListWidgetItem*) { TituloDeLaCuenta(nullptr); });
 
     auto* f1 = new QGroupBox(QStringLiteral("Período y Libro"), this);
     UbicarLibroIVA(f1, 4440, 60, ancho - 4560, 3480);
@@ -105,6 +106,8 @@ void FrmLibroIVA::ArmarControles() {
         }
         txt_[size_t(i)] = t;
         arriba += 390;
+        // Un título escrito por el usuario queda; borrado, vuelve a seguir a la cuenta.
+        if (i == 3) connect(t, &QLineEdit::textEdited, this, [this](const QString& texto) { tituloEscrito_ = !texto.trimmed().isEmpty(); });
     }
     txt_[1] = new QLineEdit(f1);   // sin uso: conserva la numeración de los cuadros
     txt_[1]->hide();
@@ -180,6 +183,15 @@ void FrmLibroIVA::Form_Load() {
         ChkData(10)->setText(QStringLiteral("Solo %1").arg(ValorOpcion(QStringLiteral("OpcionLibroIVAPorLocalidad"), QStringLiteral("localidad"))));
     // El libro unificado necesita la base compañera.
     ChkData(7)->setEnabled(Opcion(QStringLiteral("CopiaCentral")) && !clsClientes::BaseCopiaCentral().isEmpty());
+}
+
+void FrmLibroIVA::TituloDeLaCuenta(QListWidgetItem* pulsada) {
+    if (tituloEscrito_) return;
+    QListWidgetItem* cuenta = nullptr;
+    for (int i = 0; i < lst_->count() && !cuenta; ++i)
+        if (lst_->item(i)->checkState() == Qt::Checked) cuenta = lst_->item(i);
+    if (!cuenta) cuenta = pulsada;
+    if (cuenta) TxtData(3)->setText(cuenta->text());
 }
 
 QString FrmLibroIVA::Cuentas() const {

@@ -4,7 +4,8 @@
 // lo elegido, decide qué libro corre (Decidir) y se lo pide a un clsIVA nuevo.
 //
 // Controles con sus números de siempre: DTPData(0), DTPData(1) el período; lstdata(0) las cuentas
-// de tipo IVA (con casillas, el dato es el id); TxtData(3) título, TxtData(0) primer folio,
+// de tipo IVA (con casillas, el dato es el id); TxtData(3) título (el nombre de la primera cuenta
+// tildada, o de la pulsada, hasta que el usuario escriba otro), TxtData(0) primer folio,
 // TxtData(2) rúbrica, TxtData(4) número de libro; CmbData(0) tipo de comprobante ("-- T O D O S --"
 // primero), CmbData(1) filtro de importes; ChkData(0) a ChkData(11) las variantes; CmdData(0)
 // "Imprimir", CmdData(1) "Salir".
@@ -26,6 +27,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class FrmLibroIVA : public QWidget {
@@ -63,6 +65,8 @@ public:
 private:
     void ArmarControles();
     void Form_Load();
+    /// Pone en el título el nombre de la cuenta elegida, salvo que el usuario haya escrito uno.
+    void TituloDeLaCuenta(QListWidgetItem* pulsada);
 
     std::vector<QDateEdit*> dtp_;
     std::vector<QLineEdit*> txt_;
@@ -70,6 +74,7 @@ private:
     std::vector<QCheckBox*> chk_;
     std::vector<QPushButton*> cmd_;
     QListWidget* lst_ = nullptr;
+    bool tituloEscrito_ = false;   // el título lo escribió el usuario
 
 public:
     /// La grilla de muestra de los renglones de los archivos del régimen de información.

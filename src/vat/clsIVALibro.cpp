@@ -92,12 +92,13 @@ QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, c
     const bool companera = !base.isEmpty();
     auto t = [&](const char* tabla) { return companera ? basConexiones::Tabla(base, QString::fromLatin1(tabla)) : QString::fromLatin1(tabla); };
     auto alias = [&](const char* tabla) { return companera ? t(tabla) + QStringLiteral(" ") + QString::fromLatin1(tabla) : QString::fromLatin1(tabla); };
-    QString s = QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON Clientes.ClienteId = IVA.ClienteId LEFT JOIN %4 ON "
+    // `BaseLibro` dice de qué base es la fila (0 la empresa, 1 la compañera): su `ivaid` es de esa base.
+    QString s = QStringLiteral("SELECT %1, %7 AS BaseLibro FROM %2 LEFT JOIN %3 ON Clientes.ClienteId = IVA.ClienteId LEFT JOIN %4 ON "
                                "AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId LEFT JOIN %5 ON PlanCuentas.CuentaContableId = "
                                "IVA.CuentaContableId LEFT JOIN %6 ON TiposComprobantes.TipoComprobanteId = IVA.TipoComprobanteId WHERE IVA.DDJJ >= ? "
                                "AND IVA.DDJJ <= ?")
                     .arg(ColumnasLibro(p), alias("IVA"), alias("Clientes"), alias("AFIPResponsables"), alias("PlanCuentas"),
-                         alias("TiposComprobantes"));
+                         alias("TiposComprobantes"), companera ? QStringLiteral("1") : QStringLiteral("0"));
     valores << p.dteDesde << p.dtehasta;
     if (!companera && p.blnSoloLocalidad) s += QStringLiteral(" AND ") + basLibroIVA::CondicionLocalidad(valores);
     if (companera || p.strarchivo.isEmpty()) {
@@ -160,14 +161,18 @@ int clsIVA::ReporteLibroIVA(bool vacio, bool retencion, const QString& cuentas) 
 namespace {
 
 /// Corrige las diferencias de hasta un centavo (cada una en su transacción); true si corrigió alguna.
+/// Cada fila se corrige en su base: la del libro unificado que viene de la compañera, en la compañera
+/// (su `ivaid` es de esa base; en la de la empresa el mismo número es otro comprobante).
 bool CorregirDiferenciasLibro(Recordset& rs) {
     bool corregida = false;
     const Importe centavo = Importe::DesdeTexto(QStringLiteral("0.01"));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const Importe tot = Importe::Desde(rs.Valor(QStringLiteral("tot")));
         if (tot > centavo || tot < Importe() - centavo || tot == Importe()) continue;
+        const bool companera = rs.Indice(QStringLiteral("BaseLibro")) >= 0 && Importe::Desde(rs.Valor(QStringLiteral("BaseLibro"))) != Importe();
+        const QString tabla = companera ? basConexiones::Tabla(basLibroIVA::BaseCompanera(), QStringLiteral("IVA")) : QStringLiteral("IVA");
         basConexiones::Transaccion t;
-        basConexiones::Ejecutar(QStringLiteral("UPDATE IVA SET Gravado = COALESCE(Gravado, 0) - ? WHERE IvaId = ?"),
+        basConexiones::Ejecutar(QStringLiteral("UPDATE %1 SET Gravado = COALESCE(Gravado, 0) - ? WHERE IvaId = ?").arg(tabla),
                                 {QVariant::fromValue(tot), rs.Valor(QStringLiteral("ivaid"))});
         t.Commit();
         corregida = true;

@@ -29,14 +29,18 @@ const QString JoinsVariante =
                    "PlanCuentas.CuentaContableId = IVA.CuentaContableId LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = "
                    "IVA.TipoComprobanteId");
 
-/// Los campos del encabezado de los libros por provincia y por sucursal.
-std::vector<std::pair<QString, QVariant>> EncabezadoVariante(const QDate& desde, qint64 folio, const QString& titulo, qint64 rubrica,
-                                                            qint64 libro) {
+/// Los campos del encabezado de los libros por provincia y por sucursal. El período va entero: su
+/// comienzo y su fin (fldInicio250 y fldfin250, los del libro por provincia o país y los de la hoja
+/// vacía, el 250; el libro por sucursal lleva su fin en fldfin).
+std::vector<std::pair<QString, QVariant>> EncabezadoVariante(const QDate& desde, const QDate& hasta, qint64 folio, const QString& titulo,
+                                                            qint64 rubrica, qint64 libro) {
     return {{QStringLiteral("FldPeriodo"), basLibroIVA::Mes(desde, false)},
             {QStringLiteral("FldFolio"), folio},
             {QStringLiteral("lbltit"), titulo},
             {QStringLiteral("fldRubrica"), basLibroIVA::Rubrica(rubrica)},
             {QStringLiteral("fldInicio"), Formato::Fecha(desde)},
+            {QStringLiteral("fldInicio250"), Formato::Fecha(desde)},
+            {QStringLiteral("fldfin250"), Formato::Fecha(hasta)},
             {QStringLiteral("fldfecha"), Formato::Fecha(Entorno::Ahora().date())},
             {QStringLiteral("fldNroLibro"), libro}};
 }
@@ -150,7 +154,7 @@ void clsIVA::getLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, 
                                   bool blnPais) {
     try {
         Recordset rs = FilasLibroIVAProvincia(dteDesde, dtehasta, lngCtaContableId, tipocomprobanteid, blnPais);
-        auto campos = EncabezadoVariante(dteDesde, lngFolio, strTitulo, lngRubrica, lngNroLibro);
+        auto campos = EncabezadoVariante(dteDesde, dtehasta, lngFolio, strTitulo, lngRubrica, lngNroLibro);
         campos.emplace_back(QStringLiteral("lblcuentas"), lngCtaContableId);
         campos.emplace_back(QStringLiteral("fldfin"), SoloTotales ? 1 : 0);
         if (rs.RecordCount() == 0) {
@@ -193,7 +197,7 @@ void clsIVA::getLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, c
                                  const QString& strTitulo, qint64 lngRubrica, qint64 lngNroLibro) {
     try {
         Recordset rs = FilasLibroIVASucursal(dteDesde, dtehasta, lngCtaContableId);
-        auto campos = EncabezadoVariante(dteDesde, lngFolio, strTitulo, lngRubrica, lngNroLibro);
+        auto campos = EncabezadoVariante(dteDesde, dtehasta, lngFolio, strTitulo, lngRubrica, lngNroLibro);
         campos.emplace_back(QStringLiteral("fldfin"), Formato::Fecha(dtehasta));
         if (rs.RecordCount() == 0) {
             // La hoja vacía del libro por sucursal no lleva texto.

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -138,23 +139,32 @@ bool CorrerArchivo(const QString& titulo, int total, const std::function<void(Pr
     return Progreso::Correr(titulo, proceso, total);
 }
 
-/// Número de un campo de m844 (texto con separador de miles o número); `ok` false si no se convierte.
-Importe NumeroM844(const QVariant& v, bool& ok) {
-    if (v.isNull()) {
-        ok = false;
-        return Importe();
+/// Un importe de un registro de m844, leído entero según su campo (lanza con el motivo si no lo es):
+///  - un campo numérico (N o F) de una tabla .dbf guarda el número alineado a la derecha con cifras
+///    de 0 a 9, el signo adelante y el punto decimal, sin separador de miles ("-1234.56"; un F,
+///    también con su exponente, "1.5E+03"): se lee exactamente eso, y otro texto ("1.234,56") no es
+///    un número de la tabla;
+///  - un campo de texto que guarda el importe (baseimpo, imprete) lo lee la lectura común de una
+///    cifra, con su coma de miles ("1,000.00") o su coma decimal ("1.234,56" es 1234.56).
+/// Vacío no es un importe; uno que un importe no puede tener es "demasiado grande".
+Importe ImporteM844(const TablaDbf& t, qint64 r, const QString& campo, const QString& registro) {
+    const TablaDbf::Campo& c = t.CampoDe(campo);
+    const QVariant v = t.Valor(r, campo);
+    const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+    if (texto.isEmpty())
+        throw ErrorErp::Negocio(QStringLiteral("El registro %1 de m844 no tiene el importe %2").arg(registro, c.nombre));
+    const QString sujeto = QStringLiteral("El importe %1 del registro %2 de m844").arg(c.nombre, registro);
+    if (c.tipo == 'N' || c.tipo == 'F') {
+        static const QRegularExpression numerico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        static const QRegularExpression flotante(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+        if (!(c.tipo == 'F' ? flotante : numerico).match(texto).hasMatch())
+            throw ErrorErp::Negocio(QStringLiteral("%1 \"%2\" no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9 y "
+                                                   "el punto decimal, sin separador de miles (1234.56)")
+                                        .arg(sujeto, texto));
     }
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
-        ok = true;
-        return Importe(v.toLongLong());
-    }
-    QString t = v.toString().trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) {
-        ok = false;
-        return Importe();
-    }
-    return Importe::DesdeTexto(t, &ok);
+    const Formato::Cifra cifra = Formato::LeerCifra(texto.startsWith(QLatin1Char('+')) ? texto.mid(1) : texto);
+    if (!cifra.Bien()) throw ErrorErp::Negocio(cifra.Aviso(sujeto));
+    return cifra.valor;
 }
 
 QString CarpetaRetIB() {
@@ -470,12 +480,9 @@ void clsRetenciones::GenerarArchivoIngBrutosFOX(const QDate& dteDesde, const QDa
             if (t.size() < 23 || !QDate::fromString(fecha, Formato::FechaCorta).isValid())
                 throw ErrorErp::Negocio(QStringLiteral("El registro %1 de m844 no tiene el comprobante y su fecha en Texto").arg(nombre));
             RegistroM844 x{r, t.mid(t.size() - 23, 13), fecha, {}, {}, {}};
-            bool ok1 = false, ok2 = false, ok3 = false;
-            x.base = NumeroM844(m844.Valor(r, QStringLiteral("baseimpo")), ok1);
-            x.alicuota = NumeroM844(m844.Valor(r, QStringLiteral("Alicuota")), ok2);
-            x.retenido = NumeroM844(m844.Valor(r, QStringLiteral("imprete")), ok3);
-            if (!ok1 || !ok2 || !ok3)
-                throw ErrorErp::Negocio(QStringLiteral("El registro %1 de m844 tiene un importe que no es un número").arg(nombre));
+            x.base = ImporteM844(m844, r, QStringLiteral("baseimpo"), nombre);
+            x.alicuota = ImporteM844(m844, r, QStringLiteral("Alicuota"), nombre);
+            x.retenido = ImporteM844(m844, r, QStringLiteral("imprete"), nombre);
             if (x.alicuota.EsCero())
                 throw ErrorErp::Negocio(QStringLiteral("La retención ") + texto(r, "NROREG") + QStringLiteral(" no tiene alícuota"));
             registros.push_back(x);

@@ -239,7 +239,7 @@ class ImpresosQueDicenAlgo : public ImpresosArticulos {};
 
 // Lo impreso no se tapa ni deja lugares que no dicen nada: en los pendientes (514 y 535) el precio
 // ("Precio Fijado") va sobre su columna y no encima de "Hasta:", y la hoja dice su número aunque no se
-// pida; el stock valorizado (523) da 0.00 al artículo sin precio como a los demás y la unidad de cada
+// pida; en las salidas de stock (415 y 414) el depósito no tapa los títulos de las columnas; el stock valorizado (523) da 0.00 al artículo sin precio como a los demás y la unidad de cada
 // uno; ninguna página tiene dos textos encimados. La ayuda del diálogo de exportación dice lo que el
 // diálogo hace.
 TEST_P(ImpresosQueDicenAlgo, LosImpresosNoSeTapanYCadaLugarDiceAlgo) {
@@ -247,6 +247,9 @@ TEST_P(ImpresosQueDicenAlgo, LosImpresosNoSeTapanYCadaLugarDiceAlgo) {
     const QString pendientes = QStringLiteral(
         "SELECT '2026-03-10' AS fecemi, 'RE' AS tipooo, 1 AS sucurs, 15 AS numero, 'GOMEZ JUAN' AS cliente, 1 AS codigo, "
         "'ALFA' AS articulo, 3 AS cantidad, 2 AS pendiente, 200 AS importe");
+    const QString salidas = QStringLiteral(
+        "SELECT '2026-03-10' AS fecemi, 'RS' AS tipooo, 'R' AS letraa, 1 AS sucurs, 15 AS numero, 'GOMEZ JUAN' AS cliente, 1 AS codigo, "
+        "'ALFA' AS articulo, 3 AS cantidad");
     const struct {
         const char* nombre;
         std::function<void()> imprimir;
@@ -259,6 +262,20 @@ TEST_P(ImpresosQueDicenAlgo, LosImpresosNoSeTapanYCadaLugarDiceAlgo) {
         {"pendientes de compra", [&] { clsFacturador().Imprimir_Pendiendientes(pendientes, "01/03/2026", "31/03/2026", 6, true); },
          {{"Hoja:", "1"}, {"Hasta:", "31/03/2026"}},
          {"Precio Actual", "O. Compra N°"}},
+        // Las salidas de stock, renglón por renglón (415) y por artículo (414): el depósito va en su
+        // renglón, no encima de los títulos de las columnas.
+        {"salidas de stock",
+         [&] {
+             clsFacturador().Imprimir_Salidas(basLibros::Sql(salidas), "01/03/2026", "31/03/2026", false, "GOMEZ JUAN", "CENTRAL");
+         },
+         {{"Hasta:", "31/03/2026"}},
+         {"Depósito: CENTRAL", "Cliente: GOMEZ JUAN", "Número", "Cliente"}},
+        {"salidas de stock por artículo",
+         [&] {
+             clsFacturador().Imprimir_Salidas(basLibros::Sql(salidas), "01/03/2026", "31/03/2026", true, "GOMEZ JUAN", "CENTRAL");
+         },
+         {{"Hasta:", "31/03/2026"}},
+         {"Depósito: CENTRAL", "Cliente: GOMEZ JUAN", "Artículo"}},
         {"stock valorizado",
          [&] {
              dialogos().ResponderMensaje(Dialogos::RespSi);

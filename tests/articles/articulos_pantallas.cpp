@@ -603,6 +603,62 @@ TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito
     EXPECT_EQ(combo->TxtBuscar(1)->text(), "PORTON");
 }
 
+TEST_P(PantallasArticulos, UnCodigoEscritoYDejadoConTabEligeSuArticuloOSeDiceQueNoExiste) {
+    Porton();
+    combo->NuevaVersion();
+    Agregar(chapa);
+    delete combo.data();
+    combo = new FrmCombo();
+    PantallaPrueba::Activar(combo);
+    QLineEdit* codigo = combo->TxtBuscar(0);
+    QLineEdit* nombre = combo->TxtBuscar(1);
+    const auto escribir = [&](QLineEdit* caja, const QString& texto) {
+        caja->setFocus();
+        caja->selectAll();
+        if (texto.isEmpty()) QTest::keyClick(caja, Qt::Key_Delete);
+        else QTest::keyClicks(caja, texto);
+        dialogos().Limpiar();
+        QTest::keyClick(caja, Qt::Key_Tab);
+    };
+    // El código del portón, tecla a tecla: al dejarlo con Tab se toma con su nombre y su versión.
+    escribir(codigo, "1");
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(combo->Articulo(), porton);
+    EXPECT_EQ(codigo->text(), "1");
+    EXPECT_EQ(nombre->text(), "PORTON");
+    EXPECT_EQ(combo->Version(), 1);
+    EXPECT_EQ(combo->Fg1()->Rows(), 2);
+    // Uno que no existe, o que no es un número, se dice; el portón sigue elegido y a la vista.
+    for (const char* texto : {"999", "1a"}) {
+        SCOPED_TRACE(texto);
+        escribir(codigo, QString::fromLatin1(texto));
+        EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), QLatin1String(texto) == QLatin1String("999") ? QStringLiteral("No existe el artículo de código 999")
+                                                                                   : QStringLiteral("El código del artículo")))
+            << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_EQ(combo->Articulo(), porton);
+        EXPECT_EQ(codigo->text(), "1");
+        EXPECT_EQ(nombre->text(), "PORTON");
+        EXPECT_EQ(combo->Fg1()->Rows(), 2);
+    }
+    // Otro código que existe cambia el artículo.
+    escribir(codigo, "2");
+    EXPECT_EQ(combo->Articulo(), chapa);
+    EXPECT_EQ(nombre->text(), "CHAPA");
+    // Un nombre escrito no elige (lo hace F1): se dice cómo y el cuadro vuelve al elegido.
+    escribir(nombre, "CANO");
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Para elegir el artículo por su nombre, escríbalo y pulse F1"));
+    EXPECT_EQ(combo->Articulo(), chapa);
+    EXPECT_EQ(nombre->text(), "CHAPA");
+    // Sin artículo elegido, un código que no existe deja los cuadros vacíos; el código vacío, todo limpio.
+    escribir(codigo, "");
+    EXPECT_EQ(combo->Articulo(), 0);
+    EXPECT_TRUE(nombre->text().isEmpty());
+    escribir(codigo, "77");
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existe el artículo de código 77"));
+    EXPECT_EQ(combo->Articulo(), 0);
+    EXPECT_TRUE(codigo->text().isEmpty());
+}
+
 // Un precio calculado que no cabe en un importe se avisa con el mayor importe y su cuadro queda
 // vacío: antes 900000000000000 con IVA 21 % mostraba -755,674,407,370,955.16 sin una palabra.
 TEST_P(PantallasArticulos, UnPrecioQueNoCabeSeAvisaYNoSeMuestraDadoVuelta) {

@@ -335,7 +335,8 @@ TEST_P(ComprobantesDemostracion, LasFacturasSonLasQueGrabaLaCreacionDeComprobant
 }
 
 // La factura de exportación E 0007-00000001 (en dólares, exenta) tiene su asiento y su fila exenta del
-// libro de IVA por su total en pesos, como la fila exenta que escribe la creación.
+// libro de IVA por su total en pesos, como la fila exenta que escribe la creación; es una factura E
+// (código 19 del fisco) en su encabezado, su libro de IVA y su cuenta corriente, y así la lista el libro.
 TEST_P(ComprobantesDemostracion, LaFacturaDeExportacionTieneSuFilaExenta) {
     const ClaveVenta e{"FC", "E", 7, 1};
     Recordset i = GetRs(QStringLiteral("SELECT Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno, TipoComprobanteId, CuentaContableId FROM IVA "
@@ -345,8 +346,32 @@ TEST_P(ComprobantesDemostracion, LaFacturaDeExportacionTieneSuFilaExenta) {
     EXPECT_EQ(Importe::Desde(i.Valor(0)).Texto(2), "840000.00");
     for (int k : {1, 2, 4, 5}) EXPECT_TRUE(Importe::Desde(i.Valor(k)).EsCero()) << k;
     EXPECT_EQ(Importe::Desde(i.Valor(3)).Texto(2), "840000.00");
-    EXPECT_EQ(i.Valor(6).toLongLong(), 11);
+    const qint64 tipo = i.Valor(6).toLongLong();
     EXPECT_EQ(i.Valor(7).toLongLong(), ValorConsulta(QStringLiteral("SELECT VentasCtaContableIVAInsc FROM Parametros")).toLongLong());
+    Recordset t = GetRs(QStringLiteral("SELECT t.Nombre, t.AfipComprobanteId, a.Nombre, t.CitiVentas, t.DebeHaber FROM TiposComprobantes t "
+                                       "LEFT JOIN AfipComprobantes a ON a.AfipComprobanteId = t.AfipComprobanteId WHERE t.TipoComprobanteId = ?"),
+                        {tipo});
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.Valor(0).toString(), "Factura E");
+    EXPECT_EQ(t.Valor(1).toLongLong(), 19);
+    EXPECT_EQ(t.Valor(2).toString(), "FACTURAS E");
+    EXPECT_EQ(t.Valor(3).toLongLong(), 1);
+    EXPECT_EQ(t.Valor(4).toLongLong(), 1);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT tipcom_c FROM CabFac WHERE ") + CondicionCab, e.Clave()).toLongLong(), tipo);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT TipoComprobanteId FROM CtaCte WHERE NroAsiento = ? AND Letra = 'E' AND Prefijo = 7 AND Nro = 1"),
+                            {Asiento(e)})
+                  .toLongLong(),
+              tipo);
+    // El libro de IVA ventas de diciembre la lista como factura E, con el código del fisco.
+    clsIVA::PedidoLibro p;
+    p.dteDesde = QDate(2026, 12, 1);
+    p.dtehasta = QDate(2026, 12, 31);
+    p.lngCtaContableId = ValorConsulta(QStringLiteral("SELECT VentasCtaContableIVAInsc FROM Parametros")).toString();
+    QStringList exportacion;
+    for (Recordset l = clsIVA().FilasLibroIVA(p); !l.Eof(); l.MoveNext())
+        if (l.Valor(QStringLiteral("numero")).toString() == QLatin1String("E 0007-00000001"))
+            exportacion << l.Valor(QStringLiteral("Comprobante")).toString() + QLatin1Char('|') + QString::number(l.Valor(QStringLiteral("AfipComprobanteid")).toLongLong());
+    EXPECT_EQ(exportacion, QStringList{QStringLiteral("Factura E|19")});
 }
 
 ERP_INSTANCIAR_MOTORES(ComprobantesDemostracion);

@@ -5,6 +5,7 @@
 #include "core/base/Entorno.h"
 #include "reports/rptReporte.h"
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -86,6 +87,46 @@ TEST_P(LibrosImpresos, ElDiarioRenumeraLosAsientosImpresosDesdeElNumeroPedido) {
     const QStringList renumerado = Impreso(QStringLiteral("63r"), diario(41));
     EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000041 03/02/2024 APORTE APORTE"))) << renumerado.join('\n').toStdString();
     EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000042 05/02/2024 VENTA VENTA")));
+}
+
+TEST_P(LibrosImpresos, UnAsientoQueSigueEnOtraHojaRepiteSuEncabezadoYSinLibroNiFolioNoSeImprimenEnCero) {
+    // Un asiento de 90 renglones ocupa dos hojas; el siguiente, uno corto.
+    for (int i = 1; i <= 45; ++i) {
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 3), 12000001).debe(10).concepto(QStringLiteral("COBRO %1").arg(i, 2, 10, QLatin1Char('0'))));
+        crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 3), 12000001).haber(10).concepto(QStringLiteral("COBRO %1").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000002).debe(7).concepto("VENTA"));
+    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000002).haber(7).concepto("VENTA"));
+    for (const qint64 renumerar : {qint64(0), qint64(41)}) {
+        SCOPED_TRACE(renumerar);
+        const QStringList hojas = Impreso(QStringLiteral("63-%1").arg(renumerar), [renumerar] {
+            clsContabilidad().GetLibroDiario(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 0, 0, renumerar, "2024");
+        });
+        const QString primero = renumerar ? QStringLiteral("00000041") : QStringLiteral("12000001");
+        const QString segundo = renumerar ? QStringLiteral("00000042") : QStringLiteral("12000002");
+        ASSERT_GE(hojas.count(QStringLiteral("--- hoja ---")), 1) << hojas.join('\n').toStdString();
+        // Cada hoja del primer asiento empieza con su encabezado, con el mismo número; el segundo, una vez.
+        const QString encabezado = QStringLiteral("Asiento %1 03/02/2024 COBRO 01 COBRO 01").arg(primero);
+        EXPECT_EQ(hojas.count(encabezado), hojas.count(QStringLiteral("--- hoja ---")) + 1) << hojas.join('\n').toStdString();
+        EXPECT_EQ(hojas.count(QStringLiteral("Asiento %1 05/02/2024 VENTA VENTA").arg(segundo)), 1) << hojas.join('\n').toStdString();
+        for (qsizetype i = hojas.indexOf(QStringLiteral("--- hoja ---")); i >= 0; i = hojas.indexOf(QStringLiteral("--- hoja ---"), i + 1)) {
+            const qsizetype renglon = hojas.indexOf(QRegularExpression(QStringLiteral("(Asiento|\\d{8}) .*")), i);
+            ASSERT_GE(renglon, 0);
+            EXPECT_EQ(hojas[renglon], encabezado) << "hoja siguiente:\n" << hojas.mid(i, 12).join('\n').toStdString();
+        }
+        // Sin libro ni folio (los cuadros en blanco): ni "Libro N°: 0" ni "Folio: 0" (ni 1, 2... después).
+        for (const QString& r : hojas) {
+            EXPECT_FALSE(r.contains(QStringLiteral("Folio"))) << r.toStdString();
+            EXPECT_FALSE(r.contains(QStringLiteral("Libro N°"))) << r.toStdString();
+        }
+    }
+    // El período sin asientos, igual.
+    const QStringList vacio = Impreso(QStringLiteral("70-sin"), [] {
+        clsContabilidad().GetLibroDiario(QDate(2024, 4, 1), QDate(2024, 4, 30), 0, 0, 0, 0, QString());
+    });
+    EXPECT_TRUE(vacio.contains(QStringLiteral("Sin asientos en el período")));
+    EXPECT_FALSE(vacio.join('\n').contains(QStringLiteral("Folio"))) << vacio.join('\n').toStdString();
+    EXPECT_FALSE(vacio.join('\n').contains(QStringLiteral("Libro N°")));
 }
 
 } // namespace

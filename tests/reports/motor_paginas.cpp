@@ -360,7 +360,7 @@ TEST_F(MotorPaginas, EncabezadoDeGrupoQueSeRepiteYPieEnPaginaNueva) {
     encabezados.clear();
     rptReporte::RegistrarRutina(QStringLiteral("GroupHeader1_Format"), QStringLiteral("9905"), [](rptReporte& r) {
         // Repetido arriba de un pie que pasó a otra hoja después de la última fila, el
-        // encabezado se forma con los datos en EOF.
+        // encabezado se forma con la última fila del grupo, nunca con los datos en EOF.
         encabezados.emplace_back(r.PageNumber(), r.DataSource.Eof() ? QStringLiteral("<eof>")
                                                                     : r.DataSource.Valor(QStringLiteral("Cuenta")).toString());
     });
@@ -379,10 +379,63 @@ TEST_F(MotorPaginas, EncabezadoDeGrupoQueSeRepiteYPieEnPaginaNueva) {
     EXPECT_EQ(encabezados[0], std::make_pair(1, QStringLiteral("A")));
     EXPECT_EQ(encabezados[1], std::make_pair(2, QStringLiteral("A")));
     EXPECT_EQ(encabezados[2].second, QStringLiteral("B"));
-    EXPECT_EQ(encabezados.back(), std::make_pair(doc.Cantidad(), QStringLiteral("<eof>")));
+    EXPECT_EQ(encabezados.back(), std::make_pair(doc.Cantidad(), QStringLiteral("C")));
     const QString ultima = doc.TextoPagina(doc.Cantidad() - 1);
-    EXPECT_TRUE(ultima.contains(QStringLiteral("Total cuenta;7.50")));
+    EXPECT_TRUE(ultima.contains(QStringLiteral("\nC\nTotal cuenta;7.50"))) << ultima.toStdString();
     EXPECT_FALSE(ultima.contains(QStringLiteral("Fila C1")));
+}
+
+TEST_F(MotorPaginas, ElTotalQuePasaAOtraHojaSaleDebajoDeLaClaveDeSuGrupoNuncaDeLaSiguiente) {
+    // Cada pie de cuenta va a una hoja nueva (la de la cuenta A también por su largo): la hoja la
+    // abre el pie, cuando los datos ya avanzaron a la cuenta siguiente. El encabezado repetido y el
+    // de la hoja (que muestra la cuenta) son de la cuenta que el pie cierra.
+    for (int grupos : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << grupos << " grupos");
+        Diseno d = DisenoMovimientos();
+        d.Sec(GroupHeader1).Repetir = true;
+        d.Sec(GroupFooter1).NewPage = 1;
+        Control hojaCuenta = CampoRep(QStringLiteral("fldHojaCuenta"), 6000, QStringLiteral("Cuenta"));
+        hojaCuenta.Top = 900;
+        d.Sec(PageHeader).Controles.push_back(hojaCuenta);
+        if (grupos == 2) {
+            // Un segundo grupo por la misma cuenta, repetido también, con su propio pie.
+            auto& gh2 = d.Sec(GroupHeader2);
+            gh2.GroupBy = QStringLiteral("Cuenta");
+            gh2.Height = 300;
+            gh2.Repetir = true;
+            gh2.Controles.push_back(Etiqueta(QStringLiteral("lblSub"), 500, 0, QStringLiteral("Subcuenta")));
+            gh2.Controles.push_back(CampoRep(QStringLiteral("fldSub"), 2000, QStringLiteral("Cuenta")));
+            auto& gf2 = d.Sec(GroupFooter2);
+            gf2.Height = 300;
+            gf2.NewPage = 1;
+            gf2.Controles.push_back(Etiqueta(QStringLiteral("lblSubtotal"), 500, 0, QStringLiteral("Subtotal")));
+            Control sub = CampoRep(QStringLiteral("fldSubtotal"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"));
+            sub.SumaTipo = Suma::Grupo;
+            gf2.Controles.push_back(sub);
+        }
+        rptReporte r;
+        r.SetLayout(d);
+        r.DataSource = Movimientos();
+        const auto& doc = r.Run();
+        // La hoja que abre el renglón dado y los renglones que lo preceden en ella, de abajo arriba:
+        // los encabezados repetidos y el de la hoja con la cuenta, nunca la de otra.
+        const auto precede = [&doc](const QString& renglon, const QStringList& antes) {
+            SCOPED_TRACE(renglon.toStdString());
+            int hoja = -1;
+            for (int i = 0; i < doc.Cantidad(); ++i)
+                if (doc.TextoPagina(i).split(QLatin1Char('\n')).contains(renglon)) hoja = i;
+            ASSERT_GE(hoja, 1);
+            const QStringList renglones = doc.TextoPagina(hoja).split(QLatin1Char('\n'));
+            const int i = int(renglones.indexOf(renglon));
+            ASSERT_GE(i, int(antes.size())) << doc.TextoPagina(hoja).toStdString();
+            for (int k = 0; k < antes.size(); ++k) EXPECT_EQ(renglones[i - 1 - k], antes[k]) << doc.TextoPagina(hoja).toStdString();
+        };
+        for (const auto& [cuenta, total] : {std::pair{"A", "400.00"}, {"B", "300.00"}, {"C", "7.50"}}) {
+            const QString c = QLatin1String(cuenta);
+            if (grupos == 2) precede(QStringLiteral("Subtotal;") + QLatin1String(total), {QStringLiteral("Subcuenta;") + c, c, c});
+            precede(QStringLiteral("Total cuenta;") + QLatin1String(total), {c, c});
+        }
+    }
 }
 
 TEST_F(MotorPaginas, ImagenFijaDelDisenoYTituloDeCasillaVanYVuelven) {

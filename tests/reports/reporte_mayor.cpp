@@ -218,7 +218,8 @@ TEST_F(MayorBalances, ElMayorDeLasDosBasesSumaElSaldoInicialDeCadaBaseDentroDeLa
 
 TEST_F(MayorBalances, ElPieSoloEnLaHojaSiguienteCierraSuCuentaYLaProximaEmpiezaEntera) {
     // La primera cuenta crece renglón a renglón: en algún largo su pie cae solo en la hoja siguiente,
-    // debajo de un encabezado repetido que ya ve la primera fila de la cuenta siguiente.
+    // cuando los datos ya están en la primera fila de la cuenta siguiente: el encabezado repetido de
+    // esa hoja es el de la primera cuenta, con su saldo anterior, nunca el de la siguiente.
     bool pieSolo = false;
     for (const char* alta : {"", "99"}) {
         for (int n = 50; n <= 70; ++n) {
@@ -234,24 +235,29 @@ TEST_F(MayorBalances, ElPieSoloEnLaHojaSiguienteCierraSuCuentaYLaProximaEmpiezaE
                                          QStringLiteral(";0.00;") + TextoMayor(Importe(1000 + 10 * n));
             const QStringList todos = Renglones();
             EXPECT_TRUE(todos.contains(finalPrimera)) << finalPrimera.toStdString();
-            // Dos encabezados propios (uno por cuenta) de 750; los repetidos, cortos; el que se
-            // repite arriba del último pie (datos en EOF) queda como estaba.
+            // Dos encabezados propios (uno por cuenta) de 750; los repetidos, cortos y con el saldo
+            // anterior de la cuenta que siguen (el del último propio); ninguno ve EOF.
             std::vector<QString> propios;
-            for (size_t i = 0; i < encabezados.size(); ++i) {
-                const auto& e = encabezados[i];
-                if (e.fin) {
-                    EXPECT_EQ(e.alto, encabezados[i - 1].alto);
-                    continue;
-                }
+            for (const auto& e : encabezados) {
+                EXPECT_FALSE(e.fin);
                 EXPECT_EQ(e.alto, e.repetido ? 435 : 750);
                 if (!e.repetido) propios.push_back(e.saldoAnterior);
+                else if (!propios.empty()) EXPECT_EQ(e.saldoAnterior, propios.back());
             }
             const Importe inicial = unificado ? Importe(500) : Importe(300);
             EXPECT_EQ(propios, (std::vector<QString>{TextoMayor(Importe(1000)), TextoMayor(inicial)}));
             EXPECT_TRUE(todos.contains(QStringLiteral("Compra;0.00;5.00;") + TextoMayor(inicial - Importe(30))));
             EXPECT_TRUE(todos.contains(QStringLiteral("Totales de la cuenta;0.00;30.00;") +
                                        TextoMayor((unificado ? inicial : Importe(200)) - Importe(30))));
-            if (Hoja(finalPrimera) > Hoja(QStringLiteral("Cobro %1;").arg(n))) pieSolo = true;
+            if (Hoja(finalPrimera) > Hoja(QStringLiteral("Cobro %1;").arg(n))) {
+                pieSolo = true;
+                // La hoja del pie: el encabezado de la primera cuenta y su total; la segunda, después.
+                const QStringList hoja = rpt->Pages().TextoPagina(Hoja(finalPrimera)).split(QLatin1Char('\n'));
+                const qsizetype pie = hoja.indexOf(finalPrimera);
+                const QString primera = QStringLiteral("Cuenta:;1.1;Saldo Anterior:;") + TextoMayor(Importe(1000));
+                EXPECT_TRUE(hoja.mid(0, pie).contains(primera)) << hoja.join('\n').toStdString();
+                for (const QString& r : hoja.mid(0, pie)) EXPECT_FALSE(r.startsWith(QStringLiteral("Cuenta:;1.2"))) << hoja.join('\n').toStdString();
+            }
         }
     }
     EXPECT_TRUE(pieSolo) << "ningún largo dejó el pie de la primera cuenta solo en la hoja siguiente";

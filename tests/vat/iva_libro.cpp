@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -227,6 +229,63 @@ TEST_P(LibroIva, LasDiferenciasDeUnCentavoSeCorrigenYLasMayoresSeImprimen) {
     EXPECT_EQ(FilasTexto(clsIVA().FilasLibroIVA(p), {"Cliente", "Gravado:N", "tot:N"}),
               (QStringList{"FERRETERIA SUR|1000.00|0.00", "CONSUMIDOR|100.00|0.00", "KIOSCO LA ESQUINA|0.00|0.00", "AGRO SA|200.00|0.00",
                            "BEBIDAS SA|100.00|0.00", "TRACTORES SA|5000.00|0.00", "CORRALON SA|299.99|0.00", "PINTURERIA SA|400.00|0.02"}));
+}
+
+namespace {
+
+/// Pulsa con el ratón la casilla de la cuenta `nombre` de la lista (o su texto, con `enTexto`).
+void PulsarCuentaLibro(QListWidget* l, const QString& nombre, bool enTexto = false) {
+    const QList<QListWidgetItem*> halladas = l->findItems(nombre, Qt::MatchExactly);
+    ASSERT_EQ(halladas.size(), 1) << nombre.toStdString();
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(l->viewport());
+    opcion.rect = l->visualItemRect(halladas.front());
+    opcion.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opcion.text = nombre;
+    const QRect casilla = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, l);
+    const QPoint punto = enTexto ? QPoint(opcion.rect.center().x(), opcion.rect.center().y()) : casilla.center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punto);
+}
+
+} // namespace
+
+TEST_P(LibroIva, ElTituloNombraLaCuentaElegidaSalvoQueElUsuarioEscribaOtro) {
+    auto* v = new FrmLibroIVA();
+    QPointer<FrmLibroIVA> guarda(v);
+    PantallaPrueba::Activar(v);
+    QListWidget* l = v->lstdata(0);
+    QLineEdit* titulo = v->TxtData(3);
+    // Ventas tildada y después cambiada por compras: el título y el libro son de compras.
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL");
+    EXPECT_EQ(v->Cuentas(), QString::number(debito));
+    EXPECT_EQ(titulo->text(), "IVA DEBITO FISCAL");
+    PulsarCuentaLibro(l, "IVA CREDITO FISCAL");
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL");
+    EXPECT_EQ(v->Cuentas(), QString::number(credito));
+    EXPECT_EQ(titulo->text(), "IVA CREDITO FISCAL");
+    EXPECT_EQ(v->Decidir().pedido.strTitulo, "IVA CREDITO FISCAL");
+    // Las dos tildadas: la primera de la lista; pulsar el nombre de otra no lo cambia.
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL");
+    PulsarCuentaLibro(l, "IVA CREDITO FISCAL", true);
+    EXPECT_EQ(titulo->text(), l->item(0)->text());
+    // Sin ninguna tildada, la pulsada (aunque solo se pulse su nombre).
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL");
+    PulsarCuentaLibro(l, "IVA CREDITO FISCAL");
+    EXPECT_TRUE(v->Cuentas().isEmpty());
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL", true);
+    EXPECT_EQ(titulo->text(), "IVA DEBITO FISCAL");
+    // Un título escrito por el usuario queda, cambie la cuenta o no; borrado, vuelve a seguirla.
+    titulo->selectAll();
+    QTest::keyClicks(titulo, QStringLiteral("LIBRO IVA COMPRAS 2024"));
+    PulsarCuentaLibro(l, "IVA CREDITO FISCAL");
+    EXPECT_EQ(v->Cuentas(), QString::number(credito));
+    EXPECT_EQ(titulo->text(), "LIBRO IVA COMPRAS 2024");
+    EXPECT_EQ(v->Decidir().pedido.strTitulo, "LIBRO IVA COMPRAS 2024");
+    titulo->selectAll();
+    QTest::keyClick(titulo, Qt::Key_Delete);
+    PulsarCuentaLibro(l, "IVA CREDITO FISCAL");
+    PulsarCuentaLibro(l, "IVA DEBITO FISCAL");
+    EXPECT_EQ(titulo->text(), "IVA DEBITO FISCAL");
 }
 
 TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {

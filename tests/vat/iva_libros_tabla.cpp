@@ -255,8 +255,7 @@ TEST_P(TablaLibrosIva, UnComprobanteCuadradoNoTieneDiferenciaConNingunaOpcionYLa
         Activar(j);
         for (const QString& fila : FilasTexto(iva.FilasLibroIVA(Pedido(j)), {"numero", "tot:N"}))
             EXPECT_TRUE(fila.endsWith(QLatin1String("|0.00"))) << fila.toStdString();
-        // "Solo con Diferencia": nada que corregir, no pregunta y no cambia nada.
-        if (j.unificado) continue;
+        // "Solo con Diferencia": nada que corregir, no pregunta y no cambia nada (también unificado).
         clsIVA::PedidoLibro p = Pedido(j);
         p.Diferencia = true;
         GrabadorReportes::Guardia g;
@@ -282,6 +281,51 @@ TEST_P(TablaLibrosIva, UnComprobanteCuadradoNoTieneDiferenciaConNingunaOpcionYLa
     }
     EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(Pedido(Juegos[0])), {"numero", "Gravado:N", "tot:N"}).filter("00000022"),
               QStringList{"A 0003-00000022|99.99|0.00"});
+}
+
+TEST_P(TablaLibrosIva, ConDiferenciaYUnificadoCadaFilaDescuadradaSeCorrigeEnSuBaseYNingunaOtraCambia) {
+    // Los números de IVA de la base compañera repiten los de la empresa: la fila 41 de la compañera
+    // tiene el número de otro comprobante de la empresa, que está cuadrado.
+    Opciones::Activar("CopiaCentral");
+    const QString ivaCompanera = basConexiones::Tabla(Companera, QStringLiteral("IVA"));
+    const QVariant id41 = ValorConsulta(QStringLiteral("SELECT IvaId FROM %1 WHERE Nro = 41").arg(ivaCompanera));
+    const QString mismoNumero = ValorConsulta(QStringLiteral("SELECT Nro FROM IVA WHERE IvaId = ?"), {id41}).toString();
+    ASSERT_FALSE(mismoNumero.isEmpty());
+    ASSERT_NE(mismoNumero, "41");
+    // La fila 41 de la compañera y la 22 de la empresa, descuadradas en un centavo (de más y de menos).
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE %1 SET Total = Total + 0.01 WHERE Nro = 41").arg(ivaCompanera));
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE IVA SET Total = 121 WHERE Nro = 22"));
+    clsIVA::PedidoLibro p = Pedido(Juegos[0]);
+    p.blnUnificado = true;
+    const QStringList columnas = {"numero", "Gravado:N", "tot:N", "Total:N"};
+    const QStringList antes = FilasTexto(clsIVA().FilasLibroIVA(p), columnas);
+    ASSERT_EQ(antes.filter("00000041").size(), 1);
+    EXPECT_TRUE(antes.filter("00000041").front().endsWith("|100.00|-0.01|168.01")) << antes.filter("00000041").front().toStdString();
+    p.Diferencia = true;
+    {
+        GrabadorReportes::Guardia g;
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsIVA().getLibroIVA(p);
+        EXPECT_TRUE(Mostro(dialogos(), "Se han corregido algunos valores. Por favor ejecute de nuevo la consulta"));
+        EXPECT_TRUE(g->Pedidos.empty());
+    }
+    // Cada descuadrada corregida en su base; todas las demás (la de la empresa con el número de la 41
+    // también), como estaban.
+    const QStringList despues = FilasTexto(clsIVA().FilasLibroIVA(p), columnas);
+    ASSERT_EQ(despues.size(), antes.size());
+    for (int i = 0; i < antes.size(); ++i) {
+        if (antes[i].contains("00000041")) EXPECT_EQ(despues[i], "A 0003-00000041|100.01|0.00|168.01");
+        else if (antes[i].contains("00000022")) EXPECT_EQ(despues[i], "A 0003-00000022|99.99|0.00|121.00");
+        else EXPECT_EQ(despues[i], antes[i]);
+    }
+    // La corrida siguiente ya no pregunta e imprime el libro de las diferencias, vacío.
+    GrabadorReportes::Guardia g;
+    dialogos().Limpiar();
+    clsIVA().getLibroIVA(p);
+    EXPECT_FALSE(Mostro(dialogos(), "Existen registros con diferencias"));
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"Cliente"}), QStringList{"SIN MOVIMIENTOS"});
 }
 
 TEST_P(TablaLibrosIva, LaRetencionDeIvaDeUnaLiquidacionDeGranosSeImprimeAunqueSuColumnaEsCero) {

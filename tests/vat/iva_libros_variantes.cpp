@@ -11,6 +11,8 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/basConciliacion.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/MotorReporte.h"
+#include "libro_impreso.h"
 #include "vat/FrmLibroIVA.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,12 +134,15 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const QDate d = c.vacio ? QDate(2024, 5, 1) : desde, h = c.vacio ? QDate(2024, 5, 31) : hasta;
-        GrabadorReportes::Guardia g;
-        clsIVA iva;
-        if (c.sucursal) iva.getLibroIVASucursal(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3);
-        else iva.getLibroIVAProvincia(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3, 0, c.soloTotales, c.pais);
-        ASSERT_EQ(g->Pedidos.size(), 1u);
-        const PedidoReporte& r = g->Pedidos[0];
+        PedidoReporte r;
+        {
+            GrabadorReportes::Guardia g;
+            clsIVA iva;
+            if (c.sucursal) iva.getLibroIVASucursal(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3);
+            else iva.getLibroIVAProvincia(d, h, Cuentas(credito), 7, QStringLiteral("COMPRAS"), 12, 3, 0, c.soloTotales, c.pais);
+            ASSERT_EQ(g->Pedidos.size(), 1u);
+            r = g->Pedidos[0];
+        }
         EXPECT_EQ(r.Numero, c.reporte);
         EXPECT_TRUE(r.Preview);
         // El mes no va en mayúsculas en estas variantes.
@@ -146,6 +151,11 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
         EXPECT_EQ(r.Valor("fldInicio").value_or(QVariant()).toString(), c.vacio ? "01/05/2024" : "01/03/2024");
         EXPECT_EQ(r.Valor("fldfin").value_or(QVariant()).toString(), c.fldfin.toString());
         EXPECT_EQ(r.Valor("lbltit").value_or(QVariant()).toString(), "COMPRAS");
+        // El encabezado impreso lleva el período entero, su comienzo y su fin (también la hoja vacía).
+        const QString inicio = c.vacio ? "01/05/2024" : "01/03/2024", fin = c.vacio ? "31/05/2024" : "31/03/2024";
+        const QStringList impreso = ExportadoTxt(carpeta(), r.Numero, r.Filas, r.Valores);
+        EXPECT_EQ(impreso.filter(QStringLiteral("Período:;%1;%2;%3").arg(c.vacio ? "mayo-2024" : "marzo-2024", inicio, fin)).size(), 1)
+            << impreso.join('\n').toStdString();
         Recordset f = r.Filas;
         f.MoveFirst();
         EXPECT_EQ(f.Valor(QStringLiteral("Cliente")).toString(), QString::fromUtf8(c.cliente));
@@ -156,6 +166,44 @@ TEST_P(VariantesIva, LosLibrosPorProvinciaYSucursalImprimenSuDisenoOLaHojaVacia)
             EXPECT_EQ(f.Indice(QStringLiteral("litros")) >= 0, !c.sucursal);
         }
     }
+}
+
+TEST_P(VariantesIva, ElTotalDeUnPuntoDeVentaQuePasaAOtraHojaSaleDebajoDeSuPropioEncabezado) {
+    // El libro por sucursal (253) en hojas de distinto alto: en alguna, el total de un grupo (tipo y
+    // punto de venta) cae en la hoja siguiente a sus renglones. El encabezado repetido que lo precede
+    // es el de su grupo (antes, el del grupo siguiente: "Nota de Crédito B — P.Vta.: 34" sobre los
+    // totales del punto 7).
+    ComprasMarzo();
+    const Recordset filas = clsIVA().FilasLibroIVASucursal(QDate(2024, 3, 1), QDate(2024, 3, 31), Cuentas(credito));
+    bool solo = false;
+    for (int alto = 3600; alto <= 6000; alto += 40) {
+        SCOPED_TRACE(alto);
+        Reportes::Diseno d = ImpresoLibro::Diseno(253);
+        d.Alto = alto;
+        Recordset f = filas;
+        f.MoveFirst();
+        const Reportes::DocumentoPaginas doc = Reportes::MotorReporte(d, f, nullptr).Ejecutar();
+        // El encabezado a la vista en cada renglón, y el que estaba en el último renglón de detalle.
+        QString ultimo, delGrupo;
+        int hojaDetalle = -1, totales = 0;
+        for (int p = 0; p < doc.Cantidad(); ++p)
+            for (const auto& l : doc.paginas[size_t(p)].Lineas()) {
+                QStringList t;
+                for (const Reportes::Elemento* e : l) t << e->texto;
+                const QString r = t.join(QLatin1Char(';'));
+                if (r.startsWith(QStringLiteral("Comprobante:"))) ultimo = r;
+                else if (QDate::fromString(t.front(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+                    delGrupo = ultimo;
+                    hojaDetalle = p;
+                } else if (r.startsWith(QStringLiteral("Total:;"))) {
+                    ++totales;
+                    EXPECT_EQ(ultimo, delGrupo) << "hoja " << p + 1;
+                    if (p > hojaDetalle) solo = true;
+                }
+            }
+        EXPECT_EQ(totales, 3);
+    }
+    EXPECT_TRUE(solo) << "ningún alto dejó un total solo en la hoja siguiente";
 }
 
 TEST_P(VariantesIva, LaVentanaCorreElLibroElegidoYDespuesElPapelDeTrabajo) {

@@ -339,13 +339,13 @@ TEST_P(ArchivosIngBrutos, UnaAlicuotaCeroNoEscribeNadaYSinFilasLosArchivosQuedan
 
 namespace {
 
-QList<TablaDbf::Campo> CamposM844caj(char tipoAlicuota, int largoAlicuota, int decimalesAlicuota) {
+QList<TablaDbf::Campo> CamposM844caj(char tipoAlicuota, int largoAlicuota, int decimalesAlicuota, int largoBase = 14) {
     QList<TablaDbf::Campo> c;
     auto texto = [&c](const char* n, int largo) { c.append({QString::fromLatin1(n), 'C', largo}); };
     texto("NroAgen", 10); texto("mesdecla", 2); texto("aniodecla", 4); texto("diaprese", 2); texto("mesprese", 2);
     texto("anioprese", 4); texto("NROREG", 5); texto("tipoprese", 2); texto("concepope", 2); texto("quincena", 2);
     texto("nrocontri", 10); texto("apecontri", 30); texto("domicontri", 40); texto("cuitcontri", 13); texto("acticontri", 5);
-    texto("constancia", 8); texto("baseimpo", 14);
+    texto("constancia", 8); texto("baseimpo", largoBase);
     c.append({QStringLiteral("Alicuota"), tipoAlicuota, largoAlicuota, decimalesAlicuota});
     texto("imprete", 14); texto("diafechpag", 2); texto("mesfechpag", 2); texto("anifechpag", 4); texto("imporopera", 14);
     texto("diadecla", 2); texto("porcaja", 1);
@@ -436,8 +436,8 @@ protected:
         QString quincena, nroreg, nrocontri, ape, dom, cuit, base, imprete, texto;
         QVariant alicuota;
     };
-    void CrearM844(const QList<RegistroFox>& registros) {
-        QList<TablaDbf::Campo> c = CamposM844caj('N', 8, 4);
+    void CrearM844(const QList<RegistroFox>& registros, int largoBase = 14) {
+        QList<TablaDbf::Campo> c = CamposM844caj('N', 8, 4, largoBase);
         c.append({QStringLiteral("Texto"), 'C', 60});
         TablaDbf t = TablaDbf::Crear(fox + QStringLiteral("/m844.dbf"), c);
         for (const RegistroFox& x : registros) {
@@ -552,6 +552,61 @@ TEST_P(ArchivosM844, RegistrosQueNoSeConviertenDetienenLaExportacionNombrandoloY
                 << e.Description.toStdString();
             EXPECT_EQ(numero, 500);
             EXPECT_FALSE(QFile::exists(Padron()));
+            EXPECT_FALSE(QFile::exists(Dgr()));
+        }
+    }
+}
+
+TEST_P(ArchivosM844, LosImportesDeM844SeLeenEnterosPorLoQueCadaCampoPuedeGuardar) {
+    // Un campo de texto de m844 (baseimpo, imprete) guarda el importe como lo escribió el aplicativo:
+    // la lectura común de una cifra ("1.234,56" es 1234.56, nunca 1.23456). Un campo numérico
+    // (Alicuota, N) guarda cifras con punto decimal y nada más; 30 cifras son demasiado grandes.
+    const auto correr = [this](const QString& base, const QByteArray& alicuota) {
+        QList<RegistroFox> regs = Quincena();
+        regs.removeAt(1);   // la de la primera quincena
+        regs.removeAt(1);
+        regs[0].base = base;
+        CrearM844(regs, 40);
+        if (!alicuota.isEmpty()) {
+            // Los bytes del campo numérico como los dejaría otro programa, alineados a la derecha.
+            const QString tabla = fox + QStringLiteral("/m844.dbf");
+            const TablaDbf t = TablaDbf::Abrir(tabla);
+            const TablaDbf::Campo c = t.CampoDe(QStringLiteral("Alicuota"));
+            QFile f(tabla);
+            EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray cabeza = f.read(12);
+            const int encabezado = quint8(cabeza[8]) | (quint8(cabeza[9]) << 8);
+            f.seek(encabezado + c.posicion);
+            f.write(alicuota.rightJustified(c.largo, ' '));
+        }
+        QFile::remove(Dgr());
+        qint64 numero = 500;
+        clsRetenciones().GenerarArchivoIngBrutosFOX(QDate(2025, 3, 16), QDate(2025, 3, 31), numero, salida);
+    };
+    const struct {
+        const char* base;
+        const char* alicuota;   // vacío: la del registro (2.5)
+        const char* registro;   // el importe y la alícuota de RetDGR, o el mensaje
+    } casos[] = {
+        {"1.234,56", "", "0000001234,56002,5000"},
+        {"1,234.56", "", "0000001234,56002,5000"},
+        {"1234,56", "", "0000001234,56002,5000"},
+        {"1234.56", "3.5", "0000001234,56003,5000"},
+        {"1000", "+.75", "0000001000,00000,7500"},
+        {"1.234,56", "2,5", "El importe ALICUOTA del registro 1 (00007) de m844 \"2,5\" no es un número: un campo numérico de una tabla .dbf"},
+        {"1.234,56", "1,234.5", "no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9"},
+        {"123456789012345678901234567890", "", "es demasiado grande"},
+        {"12abc", "", "El importe BASEIMPO del registro 1 (00007) de m844 \"12abc\" no es un número"},
+        {"", "", "El registro 1 (00007) de m844 no tiene el importe BASEIMPO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.base) + " | " + c.alicuota);
+        try {
+            correr(QString::fromLatin1(c.base), QByteArray(c.alicuota));
+            const QString dgr = QString::fromLatin1(ContenidoArchivo(Dgr()));
+            EXPECT_TRUE(dgr.contains(QLatin1String(c.registro))) << dgr.toStdString();
+        } catch (const ErrorErp& e) {
+            EXPECT_TRUE(e.Description.contains(QString::fromUtf8(c.registro))) << e.Description.toStdString();
             EXPECT_FALSE(QFile::exists(Dgr()));
         }
     }
