@@ -21,7 +21,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, texto, desajuste, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, salida, fin, pide
+    QString tipo;      // error, registro, texto, desajuste, cifra, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, salida, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -127,6 +127,9 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
         } else if (tipo == QLatin1String("salida") && c.value(3) == QLatin1String("abierta")) {
             // La ventana que abrió ADMIN no se deja con su propio botón para el usuario que entró después.
             r.hallazgos << Hallazgo{"salida", p, QStringLiteral("%1 sigue abierta después de %2").arg(c.value(1), c.value(2))};
+        } else if (tipo == QLatin1String("cifra")) {
+            // Un cuadro de cifras que leyó otro número de lo escrito: "ventana | cuadro | qué pasó".
+            r.hallazgos << Hallazgo{"cifra", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("pide")) {
             r.hallazgos << Hallazgo{"pide", p, QStringLiteral("preguntó algo que su lista de comandos no dice: ") + c.value(1)};
         }
@@ -327,6 +330,8 @@ TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
         {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tabierta",
          "salida | FrmImportarCuotas>salida | FrmImportarCuotas sigue abierta después de CmdData Salir"},
         {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tcerrada", ""},
+        {"cifra mnuArqueo\tFrmArqueo2\ttxtTotal\t\"1500,00\" quedó \"150000\" (escrito \"150000\")",
+         "cifra | mnuArqueo | FrmArqueo2 | txtTotal | \"1500,00\" quedó \"150000\" (escrito \"150000\")"},
     };
     for (const Caso& c : casos) {
         Resultado r;

@@ -18,6 +18,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +51,12 @@
 #include <set>
 
 namespace {
+
+// El nombre de un cuadro de una ventana: el del control con su índice ("TxtData(3)").
+QString NombreCuadro(const QWidget* t) {
+    const QVariant i = t->property("Index");
+    return t->objectName() + (i.isValid() ? QStringLiteral("(%1)").arg(i.toInt()) : QString());
+}
 
 // El texto de un botón o de una herramienta sin el "&" del atajo.
 QString Rotulo(const QString& t) { return QString(t).remove(QLatin1Char('&')).trimmed(); }
@@ -296,6 +303,9 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+
+    // Escribe en cada cuadro de cifras de una ventana abierta, tecla por tecla, y mira lo que lee.
+    void Cifras(QWidget* w, const QString& p);
 
     // ---- recorrido
     QList<Tarea> Tareas(const QString& clase);
@@ -918,6 +928,68 @@ bool Sondeo::Ingresar(const QString& usuario, const QString& clave) {
     return basUsuarios::HayIngreso() && Sistema().Usuario.compare(usuario, Qt::CaseInsensitive) == 0;
 }
 
+void Sondeo::Cifras(QWidget* w, const QString& p) {
+    // Cada cuadro de cifras a la vista que se puede escribir (tipo "N(p,s)" con decimales: un importe,
+    // una tasa, una cantidad con decimales): se entra, se selecciona todo con Ctrl+A, se escribe tecla
+    // por tecla como un usuario de acá ("1500,00", "1.234,56") o una planilla ("1,234.56"), se deja el
+    // cuadro y se mira lo que queda (Formato::LeerCifra); veinte cifras se rechazan con un mensaje o
+    // dejan el cuadro como estaba. Un cuadro que lee otro número es una línea "cifra". Un cuadro de
+    // cifras con un filtro de teclas propio (un QValidator) también.
+    if (!w || !w->isVisible()) return;
+    struct Caso {
+        const char* teclas;
+        const char* valor;   // vacío: se rechaza o no cambia
+    };
+    static const Caso casos[] = {{"1500,00", "1500"}, {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"12345678901234567890", ""}};
+    const QString ventana = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    QList<QPointer<QLineEdit>> cuadros;
+    for (QLineEdit* t : w->findChildren<QLineEdit*>()) {
+        if (!t->isVisibleTo(w) || !t->isEnabled() || t->isReadOnly()) continue;
+        const QString tipo = t->property("Tag").toString().trimmed();
+        static const QRegularExpression numerico(QStringLiteral("^N\\(\\s*-?\\s*\\d+\\s*,\\s*([1-9]\\d*)\\s*-?\\s*\\)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (t->validator() && !qobject_cast<QAbstractSpinBox*>(t->parentWidget()))
+            Escribir(QStringLiteral("cifra %1\t%2\t%3\tel cuadro tiene un filtro de teclas propio").arg(p, ventana, NombreCuadro(t)));
+        if (numerico.match(tipo).hasMatch()) cuadros << t;
+    }
+    const QPointer<QWidget> vive(w);
+    for (const QPointer<QLineEdit>& t : cuadros) {
+        for (const Caso& c : casos) {
+            if (!vive || !t || !t->isVisible() || !t->isEnabled() || t->isReadOnly()) break;
+            const QString antes = t->text();
+            const size_t mensajes = recorrido_->Mostrados().size();
+            t->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            if (!t) break;
+            QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            QApplication::sendEvent(t, &todo);
+            for (const QChar k : QString::fromLatin1(c.teclas)) {
+                if (!t) break;
+                QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
+                QApplication::sendEvent(t, &apreta);
+                QKeyEvent suelta(QEvent::KeyRelease, k.unicode(), Qt::NoModifier, QString(k));
+                if (t) QApplication::sendEvent(t, &suelta);
+            }
+            if (!t) break;
+            const QString escrito = t->text();
+            t->clearFocus();
+            QCoreApplication::processEvents();
+            if (!t) break;
+            const QString queda = t->text();
+            const bool dicho = recorrido_->Mostrados().size() > mensajes;
+            const Formato::Cifra leida = Formato::LeerCifra(queda);
+            const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
+                                       : dicho || queda == antes;
+            if (!bien)
+                Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
+                             .arg(p, ventana, NombreCuadro(t), QString::fromLatin1(c.teclas), queda, escrito,
+                                  dicho ? QStringLiteral(" con un mensaje") : QString()));
+            // El cuadro vuelve a lo que tenía (sin pasar por la ventana como otro valor escrito).
+            if (t && t->text() != antes) t->setText(antes);
+        }
+    }
+}
+
 void Sondeo::Paso(const Tarea& t) {
     const QString& p = t.pedido;
     Empezar(p);
@@ -925,7 +997,10 @@ void Sondeo::Paso(const Tarea& t) {
     const QList<QWidget*> antes = Abiertas();
     Abrir(p, false);
     for (QWidget* w : Abiertas())
-        if (!antes.contains(w)) Revisar(w);
+        if (!antes.contains(w)) {
+            Revisar(w);
+            if (!t.palabra) Cifras(w, p);
+        }
     PreguntasNoListadas(t);
     CerrarNuevas(antes, p);
     Terminar(p);
