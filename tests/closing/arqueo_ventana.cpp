@@ -167,7 +167,10 @@ TEST_P(VentanaArqueo, PlanillasDeTurno) {
         QStringList entradas;
         QStringList mensajes;
     } casos[] = {
-        {{"x", "7"}, {"La planilla 7 no existe"}},
+        {{"x", "7"}, {"El número de planilla \"x\" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)",
+                      "La planilla 7 no existe"}},
+        {{"0", "4294967303"}, {"El número de planilla \"0\" no está entre 1 y 2,147,483,647",
+                               "El número de planilla \"4294967303\" no está entre 1 y 2,147,483,647"}},
         {{}, {}},   // el cuadro cancelado: no se arquea ninguna planilla
         {{"8"}, {"Para poder hacer el Arqueo de la Planilla Nro 8 primero debe hacer el cambio de turno"}},
         {{"9", "mal"}, {"Contraseña Incorrecta!!!", "La contraseña de PEREZ no corresponde"}},
@@ -321,6 +324,8 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
     // El mayor importe en palabras del programa, no el rango interno del tipo.
     const QString rango = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, "
                                          "en más o en menos. No se grabará el Arqueo");
+    const QString miles = QStringLiteral(" no es un número: los miles se separan de a tres cifras (1,234,567.50) y el decimal va una sola vez "
+                                         "(1234.50 o 1234,50). No se grabará el Arqueo");
     const struct {
         const char* total;
         const char* cambio;
@@ -328,9 +333,9 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
         QString mensaje;
     } casos[] = {
         {"100000000000000000000", "0", "", "El IMPORTE TOTAL DE CAJA \"100000000000000000000\"" + rango},
-        {"1,2,3.4", "0", "", "El IMPORTE TOTAL DE CAJA \"1,2,3.4\" no es un importe. No se grabará el Arqueo"},
+        {"1,2,3.4", "0", "", "El IMPORTE TOTAL DE CAJA \"1,2,3.4\"" + miles},
         {"100", "-1e20", "", "El IMPORTE CAMBIO DE CAJA \"-1e20\"" + rango},
-        {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\" no es un importe. No se grabará el Arqueo"},
+        {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\"" + miles},
         {"922337203685477", "-922337203685477", "", "El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)" + rango},
         // (un múltiplo de 64: la lectura de un texto de quince cifras enteras pasa por un double, y este es exacto)
         {"-922337203685440", "0", "-922337203685440.00", "La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)" + rango},
@@ -349,24 +354,25 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
     }
 }
 
-// Lo que el usuario teclea en el total es lo que controla el rango al grabar: ninguna cifra se pierde
-// al escribir. Después de una cifra enorme, una normal deja la grilla de cifras legible otra vez.
-TEST_P(VentanaArqueo, LoTecleadoEnteroEsLoQueControlaElRangoYLaGrillaVuelveASerLegible) {
+// Lo que el usuario teclea de más en el total se dice donde lo escribe (el cuadro toma las quince cifras
+// enteras de un importe) y esa cifra cortada no se graba. Después de una cifra enorme, una normal deja
+// la grilla de cifras legible otra vez.
+TEST_P(VentanaArqueo, UnaCifraDeMasSeDiceYNoSeGrabaYLaGrillaVuelveASerLegible) {
     renglon(caja, 100, 0, 1000001);
     FrmArqueo2* f = abrir();
     ASSERT_TRUE(f);
     const QString veintiuna = QStringLiteral("100000000000000000000");
     f->txtTotal->clear();
     QTest::keyClicks(f->txtTotal, veintiuna);
-    EXPECT_EQ(f->txtTotal->text(), veintiuna);
-    EXPECT_EQ(celda(f, 6), "");   // sin cuentas con una cifra que no entra en un importe
+    EXPECT_EQ(f->txtTotal->text(), veintiuna.left(15));
+    EXPECT_EQ(f->txtTotal->property("AvisoEdicion").toString(), "El cuadro admite hasta 15 cifras enteras y 2 decimales");
     dialogos().Limpiar();
     for (int i = 0; i < 6; ++i) dialogos().ResponderMensaje(Dialogos::RespSi);
     f->cmdGrabar->click();
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA \"" + veintiuna +
-                                               "\" es demasiado grande: el mayor importe que admite el programa es "
-                                               "922,337,203,685,477.58, en más o en menos. No se grabará el Arqueo"});
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA escrito no entra en el cuadro, que admite hasta 15 cifras enteras y 2 "
+                                               "decimales: se escribieron más cifras de las que se ven. No se grabará el Arqueo"});
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
+    f->txtTotal->clear();
 
     // Una cifra enorme que entra ensancha la columna de los importes; corregida, vuelve a verse entera.
     const auto dibujar = [f] {

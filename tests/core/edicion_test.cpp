@@ -549,7 +549,7 @@ TEST_F(CuadroNumericoReal, CortarDelMenuBorraComoSupr) {
         dialogos().Limpiar();
         Dejar();
         EXPECT_EQ(caja.text(), QStringLiteral("123.45")) << accion;
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("La cifra \"12345\" no cabe: el cuadro admite hasta 3 cifras enteras y 2 decimales")});
+        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El importe \"12345\" no cabe: el cuadro admite hasta 3 cifras enteras y 2 decimales")});
     }
 }
 
@@ -571,16 +571,16 @@ TEST_F(CuadroNumericoReal, LoEscritoSeLeeEnteroAlDejarElCuadro) {
         {"N(-9,2)", "-1.234,5", "-1.234,5", "-1234.50", ""},
         {"N(12,4)", "1,050.25", "1,050.25", "1050.2500", ""},
         {"N(7,0)", "1500,00", "1500,00", "1500", ""},
-        {"N(7,0)", "1,5", "1,5", "100.00", "La cifra \"1,5\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
+        {"N(7,0)", "1,5", "1,5", "100.00", "El número \"1,5\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
         {"N(-9,2)", "12345678901234567890", "123456789", "100.00",
-         "La cifra escrita no entra en el cuadro, que admite hasta 9 cifras enteras y 2 decimales: se escribieron más cifras de las que se ven"},
+         "El importe escrito no entra en el cuadro, que admite hasta 9 cifras enteras y 2 decimales: se escribieron más cifras de las que se ven"},
         {"N(-9,2)", "1.234", "1.234", "100.00",
-         "La cifra \"1.234\" tiene 3 decimales y el cuadro admite hasta 9 cifras enteras y 2 decimales (un punto solo es el decimal; los "
+         "El importe \"1.234\" tiene 3 decimales y el cuadro admite hasta 9 cifras enteras y 2 decimales (un punto solo es el decimal; los "
          "miles se separan con coma: 1,234 o 1.234,00)"},
         {"N(-9,2)", "1,23,4", "1,234", "100.00",
-         "La cifra escrita no se toma: los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez (el "
+         "El importe escrito no se toma: los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez (el "
          "cuadro no tomó un separador)"},
-        {"N(7,0)", "1.234,56", "1.234,56", "100.00", "La cifra \"1.234,56\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
+        {"N(7,0)", "1.234,56", "1.234,56", "100.00", "El número \"1.234,56\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.tag) + " " + c.teclas);

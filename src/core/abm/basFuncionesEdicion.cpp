@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRegularExpression>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -393,17 +394,26 @@ QString Escrito(const QString& sujeto) {
 // Al dejar un cuadro numérico: lo escrito se lee entero; una cifra que el cuadro admite queda en la
 // forma llana ("1.234,56" queda "1234.56") y cualquier otra cosa se dice y el cuadro vuelve a lo
 // que tenía al entrar.
-void DejarCaja(QLineEdit* Txt) {
+// Devuelve true si lo escrito no se tomó (el cuadro volvió a lo que tenía).
+bool DejarCaja(QLineEdit* Txt) {
     static bool dejando = false;
-    if (dejando || !Txt || Txt->isReadOnly() || !Txt->isEnabled()) return;
+    if (dejando || !Txt || Txt->isReadOnly() || !Txt->isEnabled()) return false;
     int enteros = 0, decimales = 0;
     bool negativo = true;
-    if (!LimitesCaja(Txt, enteros, decimales, negativo)) return;
-    dejando = true;
+    if (!LimitesCaja(Txt, enteros, decimales, negativo)) return false;
     const QVariant entrada = Txt->property("TextoAlEntrar");
+    // Lo que no se escribió (el cuadro como estaba, o lo que puso la ventana) no se lee de nuevo.
+    if (!entrada.isValid() || (entrada.toString() == Txt->text() && !CajaDesbordada(Txt))) {
+        Txt->setProperty("TextoAlEntrar", QVariant());
+        return false;
+    }
+    dejando = true;
+    // Lo que el cuadro lleva: un importe (dos decimales) u otro número (una cantidad, una tasa).
+    const QString sujeto = decimales == 2 ? QStringLiteral("El importe") : QStringLiteral("El número");
+    const QString rechazo = RechazoCifraCaja(Txt, sujeto);
     Txt->setProperty("TextoAlEntrar", QVariant());
-    const QString rechazo = RechazoCifraCaja(Txt, QStringLiteral("La cifra"));
-    if (!rechazo.isEmpty()) {
+    const bool rechazada = !rechazo.isEmpty();
+    if (rechazada) {
         Txt->setText(entrada.toString());
         Txt->setProperty("Desborde", QVariant());
         Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
@@ -412,6 +422,7 @@ void DejarCaja(QLineEdit* Txt) {
         if (p.Bien() && p.texto != Txt->text()) Txt->setText(p.texto);
     }
     dejando = false;
+    return rechazada;
 }
 
 } // namespace
@@ -429,7 +440,11 @@ QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto) {
         return QStringLiteral("%1 no entra en el cuadro, que %2: se escribieron más cifras de las que se ven")
             .arg(Escrito(sujeto), AnchoCaja(enteros, decimales));
     }
-    if (numerico) return CifraEscrita(Txt->text(), enteros, decimales, negativo, sujeto).motivo;
+    // Lo que se está escribiendo (el cuadro cambió desde que se entró) se lee con los límites del cuadro;
+    // lo que puso la ventana (una cifra calculada), entero y sin ellos.
+    const QVariant entrada = Txt->property("TextoAlEntrar");
+    if (numerico && entrada.isValid() && entrada.toString() != Txt->text())
+        return CifraEscrita(Txt->text(), enteros, decimales, negativo, sujeto).motivo;
     const Formato::Cifra c = Formato::LeerCifra(Txt->text());
     return c.Bien() ? QString() : c.Aviso(sujeto);
 }
@@ -446,9 +461,15 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
         // Se deja el cuadro (no cuando se abre su menú o se va a otra aplicación): se lee lo escrito.
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(ev)->reason();
         if (razon == Qt::PopupFocusReason || razon == Qt::ActiveWindowFocusReason) return false;
-        try { DejarCaja(caja); }
+        bool rechazada = false;
+        try { rechazada = DejarCaja(caja); }
         ERP_MANEJAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
-        return false;
+        if (!rechazada) return false;
+        // Lo escrito no se tomó y el cuadro volvió a lo que tenía: para la ventana no se escribió nada
+        // (sus filtros no ven esta salida ni se avisa editingFinished); el cuadro sale del foco como siempre.
+        const QSignalBlocker quieto(caja);
+        static_cast<QObject*>(caja)->event(ev);
+        return true;
     }
     const bool medio = tipo == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
                        QApplication::clipboard() && QApplication::clipboard()->supportsSelection();

@@ -92,9 +92,10 @@ void MostrarAviso(QWidget* control, const QString& aviso);
 /// entonces ni se escribió otra cosa ni cambió su texto).
 bool CajaDesbordada(const QLineEdit* Txt);
 /// Por qué no se toma la cifra de un cuadro (vacío: se toma): la que quedó corta porque se escribieron
-/// más cifras de las que el cuadro admite ("La cifra escrita no entra en el cuadro, ..."), o la que
-/// no es una cifra que el cuadro admite (CifraEscrita con los límites de su tipo; sin tipo numérico,
-/// Formato::LeerCifra), con `sujeto` ("El importe \"12abc\" no es un número: ...").
+/// más cifras de las que el cuadro admite ("La cifra escrita no entra en el cuadro, ..."), la que se
+/// está escribiendo y no es una cifra que el cuadro admite (CifraEscrita con los límites de su tipo),
+/// o la que no es una cifra (Formato::LeerCifra; así se lee lo que puso la ventana), con `sujeto`
+/// ("El importe \"12abc\" no es un número: ...").
 QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto);
 
 /// Aplica al estado una tecla que el filtro dejó pasar, como lo haría el cuadro (para pruebas y
