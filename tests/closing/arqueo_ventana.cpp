@@ -1,6 +1,7 @@
 // La ventana "Arqueo de Caja" abierta desde su ítem del menú: conteo, reparto, colores, cuentas
 // que faltan, planillas de turno y las preguntas de "Grabar".
 #include "arqueo_prueba.h"
+#include "PantallaPrueba.h"
 #include "PrincipalPrueba.h"
 #include "closing/FrmArqueo2.h"
 #include "core/sesion/Opciones.h"
@@ -395,6 +396,59 @@ TEST_P(VentanaArqueo, UnaCifraDeMasSeDiceYNoSeGrabaYLaGrillaVuelveASerLegible) {
     EXPECT_EQ(f->FG1->columnWidth(1), dado);
     EXPECT_LE(f->FG1->columnViewportPosition(1) + f->FG1->columnWidth(1), f->FG1->viewport()->width());
     for (int fila : {5, 6, 7}) EXPECT_LE(f->FG1->AnchoTexto(fila, 1), f->FG1->columnWidth(1) - f->FG1->LineaGrilla()) << fila;
+}
+
+// Los importes y las piezas escritos tecla por tecla, como los escribe un usuario de acá o una planilla,
+// se leen enteros al dejar el cuadro y al grabar: antes el filtro propio del cuadro dejaba "1500,00" en
+// 150000 (y "Grabar" guardaba 150,000.00 con una diferencia de 148,500.00), "150,50" en 15050 y
+// "1.500,00" en 1.50.
+TEST_P(VentanaArqueo, LoEscritoTeclaPorTeclaEnLosImportesSeLeeEntero) {
+    GrabadorReportes::Guardia g;
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    PantallaPrueba::Activar(principal_.get());
+    const auto escribir = [](QLineEdit* t, const QString& teclas, QLineEdit* despues) {
+        PantallaPrueba::Tipear(t, QString());
+        t->selectAll();
+        QTest::keyClicks(t, teclas);
+        despues->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* teclas;
+        const char* arqueo;   // lo que la ventana lee: la celda ARQUEO
+    } casos[] = {{"1500,00", "1500.00"}, {"150,50", "150.50"}, {"1.500,00", "1500.00"}, {"1,234.56", "1234.56"}, {"1.234,56", "1234.56"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        escribir(f->txtTotal, QString::fromLatin1(c.teclas), f->txtCambio);
+        EXPECT_EQ(celda(f, 6), QString::fromLatin1(c.arqueo));
+    }
+    // Veinte cifras: el cuadro dice cuántas toma donde se escriben y, al dejarlo, lo dice y vuelve a lo
+    // que tenía.
+    dialogos().Limpiar();
+    escribir(f->txtTotal, QStringLiteral("12345678901234567890"), f->txtCambio);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El importe escrito no entra en el cuadro, que admite hasta 15 cifras enteras y 2 decimales: se "
+                                               "escribieron más cifras de las que se ven"});
+    EXPECT_EQ(f->txtTotal->text(), "1234.56");
+    // Las piezas, enteras: "1,5" billetes no se cuentan.
+    dialogos().Limpiar();
+    escribir(f->txtPieza[10], QStringLiteral("1,5"), f->txtPieza[11]);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El número \"1,5\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"});
+    EXPECT_EQ(f->txtPieza[10]->text(), "");
+    escribir(f->txtPieza[10], QStringLiteral("15"), f->txtPieza[11]);
+    EXPECT_EQ(celda(f, 6), "1500.00");
+    // Grabado con "1500,00" escrito: el total y el retiro son 1,500.00.
+    escribir(f->txtTotal, QStringLiteral("1500,00"), f->txtCambio);
+    escribir(f->txtCambio, QStringLiteral("0"), f->txtTotal);
+    dialogos().Limpiar();
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespNo}) dialogos().ResponderMensaje(r);
+    f->cmdGrabar->click();
+    EXPECT_EQ(dialogos().Textos(), (QStringList{"Está seguro que desea grabar el Arqueo...?", "No ingresó IMPORTE CAMBIO DE CAJA... Es correcto?",
+                                                "Desea imprimir el detalle"}));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT ImpTotCaja, ImpRetiroCaja, bill100 FROM ArqueoCaja")),
+                         {"ImpTotCaja:N", "ImpRetiroCaja:N", "bill100"}),
+              QStringList{"1500.00|1500.00|15"});
 }
 
 TEST_P(VentanaArqueo, FallaAMitadMuestraLaExcepcionYNoDejaNada) {

@@ -371,6 +371,8 @@ private:
     std::map<QString, QStringList> pulsables_;
     bool afirmar_ = false;   // el usuario del recorrido de grabar contesta que sí
     std::set<QString> desajustes_;
+    // El recorrido del menú y el de las ventanas escriben en sus cuadros de cifras (Cifras).
+    bool cifras_ = false;
 };
 
 QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
@@ -1024,7 +1026,7 @@ void Sondeo::Paso(const Tarea& t) {
     for (QWidget* w : Abiertas())
         if (!antes.contains(w)) {
             Revisar(w);
-            if (!t.palabra) Cifras(w, p);
+            if (!t.palabra && cifras_) Cifras(w, p);
         }
     PreguntasNoListadas(t);
     CerrarNuevas(antes, p);
@@ -1253,6 +1255,7 @@ void Sondeo::Recorrer(const QString& recorrido, const QStringList& abrir) {
     // El usuario del recorrido de grabar: ERP_SONDA_USUARIO=USUARIO/clave.
     const QString otro = qEnvironmentVariable("ERP_SONDA_USUARIO");
     const bool grabar = clase == QLatin1String("grabar");
+    cifras_ = clase == QLatin1String("menu") || clase == QLatin1String("ventanas");
     if (grabar) {
         usuario_ = otro.section(QLatin1Char('/'), 0, 0).trimmed();
         clave_ = otro.section(QLatin1Char('/'), 1);
