@@ -324,6 +324,8 @@ void EditarCaja(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, in
         Txt->setCursorPosition(c.SelStart);
         if (c.SelLength > 0) Txt->setSelection(c.SelStart, c.SelLength);
     }
+    // Lo que entró por el filtro (una tecla que pasó, un pegado): al dejar el cuadro se lee como escrito.
+    if (KeyAscii != 0 || KeyCode != 0 || c.Text != antes.Text) Txt->setProperty("Escrito", true);
     // El cuadro recuerda el texto con que quedó corto: lo que se escriba después tampoco es lo escrito
     // (el filtro lo sigue marcando), hasta que se borre, se pegue o la ventana ponga otro texto.
     if (c.Desborde) {
@@ -402,9 +404,11 @@ bool DejarCaja(QLineEdit* Txt) {
     bool negativo = true;
     if (!LimitesCaja(Txt, enteros, decimales, negativo)) return false;
     const QVariant entrada = Txt->property("TextoAlEntrar");
-    // Lo que no se escribió (el cuadro como estaba, o lo que puso la ventana) no se lee de nuevo.
-    if (!entrada.isValid() || (entrada.toString() == Txt->text() && !CajaDesbordada(Txt))) {
+    // Lo que no se escribió (el cuadro como estaba, o lo que puso la ventana) no se lee de nuevo: lo lee
+    // la ventana.
+    if (!entrada.isValid() || !Txt->property("Escrito").toBool() || (entrada.toString() == Txt->text() && !CajaDesbordada(Txt))) {
         Txt->setProperty("TextoAlEntrar", QVariant());
+        Txt->setProperty("Escrito", QVariant());
         return false;
     }
     dejando = true;
@@ -412,6 +416,7 @@ bool DejarCaja(QLineEdit* Txt) {
     const QString sujeto = decimales == 2 ? QStringLiteral("El importe") : QStringLiteral("El número");
     const QString rechazo = RechazoCifraCaja(Txt, sujeto);
     Txt->setProperty("TextoAlEntrar", QVariant());
+    Txt->setProperty("Escrito", QVariant());
     const bool rechazada = !rechazo.isEmpty();
     if (rechazada) {
         Txt->setText(entrada.toString());
@@ -443,7 +448,7 @@ QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto) {
     // Lo que se está escribiendo (el cuadro cambió desde que se entró) se lee con los límites del cuadro;
     // lo que puso la ventana (una cifra calculada), entero y sin ellos.
     const QVariant entrada = Txt->property("TextoAlEntrar");
-    if (numerico && entrada.isValid() && entrada.toString() != Txt->text())
+    if (numerico && entrada.isValid() && Txt->property("Escrito").toBool() && entrada.toString() != Txt->text())
         return CifraEscrita(Txt->text(), enteros, decimales, negativo, sujeto).motivo;
     const Formato::Cifra c = Formato::LeerCifra(Txt->text());
     return c.Bien() ? QString() : c.Aviso(sujeto);
@@ -456,6 +461,7 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
         if (!caja || caja->property("EdicionLibre").toBool()) return false;
         if (tipo == QEvent::FocusIn) {
             caja->setProperty("TextoAlEntrar", caja->text());
+            caja->setProperty("Escrito", QVariant());
             return false;
         }
         // Se deja el cuadro (no cuando se abre su menú o se va a otra aplicación): se lee lo escrito.
