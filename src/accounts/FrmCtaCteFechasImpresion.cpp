@@ -2,6 +2,7 @@
 // parte tiene a futuro ("...") e "Imprimir Recibo" de la segunda tesorería.
 #include "accounts/FrmCtaCteFechas.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
@@ -220,15 +221,18 @@ void FrmCtaCteFechas::AgregarInteres() {
 }
 
 void FrmCtaCteFechas::ImprimirRecibo() {
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el numero de recibo a imprimir"), QStringLiteral("Recibo"),
-                                                          QStringLiteral("0"));
-    if (!r.aceptado) return;
-    bool ok = false;
-    const qint64 numero = r.texto.trimmed().toLongLong(&ok);
-    if (!ok) return;
+    // El número se lee entero (1 a 99999999): lo que no lo es se dice y se vuelve a pedir.
+    const std::optional<qint64> leido = Dialogos::EntradaEntera(QStringLiteral("Ingrese el numero de recibo a imprimir"),
+                                                                QStringLiteral("El número de recibo"), 1, 99999999, QStringLiteral("Recibo"),
+                                                                QStringLiteral("0"));
+    if (!leido) return;
+    const qint64 numero = *leido;
     Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT MovCajaId FROM MovCaja1 WHERE TipoComprobanteId = 2 AND Nro = ? ORDER BY MovCajaId"),
                                         {numero});
-    if (rs.Eof()) return;
+    if (rs.Eof()) {
+        Dialogos::Mensaje(QStringLiteral("No existe el recibo %1").arg(numero), Dialogos::Informacion);
+        return;
+    }
     // El recibo lo imprime la tesorería (rutina registrada por nombre).
     const clsCtaCte::RutinaImpresion* f = clsCtaCte::RutinasImpresion().Buscar(QStringLiteral("clsCajas.ImprimirRecibo"));
     if (!f || !*f) {

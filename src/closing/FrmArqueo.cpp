@@ -1,4 +1,5 @@
 #include "closing/FrmArqueo.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "closing/clsArqueoDiario.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 ERP_REGISTRAR {
     basUsuarios::RegistrarVentanaGobernada(QStringLiteral("FrmArqueo"), QStringLiteral("mnuArqueo"),
@@ -74,7 +74,9 @@ void FrmArqueo::Construir() {
     etiqueta(QStringLiteral("Punto de Vta."), 3500, 150, 1300);
     txtPunto = new QLineEdit(this);
     txtPunto->setObjectName(QStringLiteral("txtPunto"));
-    txtPunto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this));
+    // El punto de venta (hasta cuatro cifras) por la edición común de las cifras: se lee entero.
+    txtPunto->setProperty("Tag", QStringLiteral("N(4,0)"));
+    basFunciones::InstalarEdicion(txtPunto);
     txtPunto->setGeometry(PxDia(4800), PxDia(120), PxDia(900), PxDia(315));
     txtPunto->installEventFilter(this);
     connect(txtPunto, &QLineEdit::editingFinished, this, [this] {
@@ -154,7 +156,17 @@ bool FrmArqueo::eventFilter(QObject* o, QEvent* e) {
 
 void FrmArqueo::Listar(bool imprimir) {
     const QDate dia = dtFecha->date();
-    const int punto = txtPunto->text().toInt();
+    // Leído entero: uno que no es un punto de venta se dice y no se lista otro.
+    if (const QString r = basFunciones::RechazoCifraCaja(txtPunto, QStringLiteral("El punto de venta")); !r.isEmpty()) {
+        Dialogos::Mensaje(r, Dialogos::Exclamacion);
+        return;
+    }
+    const Formato::Cifra leido = Formato::LeerEntero(txtPunto->text());
+    if (!leido.Bien()) {
+        Dialogos::Mensaje(leido.Aviso(QStringLiteral("El punto de venta")), Dialogos::Exclamacion);
+        return;
+    }
+    const int punto = int(leido.valor.Diezmilesimos() / Importe::Escala);
     ArqueoDiario a = clsArqueoDiario::Listar(dia, punto);
     Grid->SetRedraw(false);
     Grid->SetRows(1);

@@ -1,5 +1,7 @@
 #include "closing/FrmArqueo2.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basFuncionesGrilla.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <climits>
 #include <initializer_list>
 #include <QTimer>
@@ -56,6 +57,12 @@ CifraArqueo LeerCifraArqueo(const QString& texto, Importe& valor) {
     const Formato::Cifra c = Formato::LeerCifra(texto);
     valor = c.Bien() ? c.valor.Centavos() : Importe();
     return c.Bien() ? CifraArqueo::Bien : c.demasiadoGrande ? CifraArqueo::FueraDeRango : CifraArqueo::NoEsNumero;
+}
+
+// Las piezas contadas de un cuadro, leídas enteras (lo que todavía no es un número entero cuenta 0).
+qint64 Piezas(const QLineEdit* t) {
+    const Formato::Cifra c = Formato::LeerEntero(t->text());
+    return c.Bien() ? c.valor.Diezmilesimos() / Importe::Escala : 0;
 }
 
 // a - b, o false si el resultado no entra en un importe (sin la excepción de la resta de Importe).
@@ -125,7 +132,6 @@ void FrmArqueo2::Construir() {
     // Piezas contadas.
     auto* piezas = new QGroupBox(QStringLiteral("Monedas y Billetes"), this);
     piezas->setGeometry(PxArqueo(5550), PxArqueo(450), PxArqueo(2700), PxArqueo(4600));
-    auto* soloDigitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,7}")), this);
     for (int i = 0; i < 14; ++i) {
         const int y = 250 + i * 310;
         lblPieza[size_t(i)] = new QLabel(QString::fromLatin1(FacesArqueo[i]), piezas);
@@ -135,7 +141,9 @@ void FrmArqueo2::Construir() {
         auto* t = new QLineEdit(piezas);
         t->setObjectName(QStringLiteral("txtPieza"));
         t->setProperty("Index", i);
-        t->setValidator(soloDigitos);
+        // Una cantidad de piezas: la edición común de las cifras, leída entera al dejar el cuadro.
+        t->setProperty("Tag", QStringLiteral("N(7,0)"));
+        basFunciones::InstalarEdicion(t);
         t->setAlignment(Qt::AlignRight);
         t->setGeometry(PxArqueo(1250), PxArqueo(y), PxArqueo(1300), PxArqueo(285));
         t->installEventFilter(this);
@@ -144,14 +152,15 @@ void FrmArqueo2::Construir() {
     }
 
     // Total, cambio y retiro.
-    // Las cifras enteras no tienen tope al escribir: lo escrito entero es lo que controla el rango al
-    // grabar (un tope cortaría en silencio lo que el usuario escribió de más).
-    auto* numero = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*(\\.\\d{0,2})?")), this);
+    // Los importes pasan por la edición común de las cifras: "1500,00", "1.234,56" y "1,234.56" se
+    // leen enteros al dejar el cuadro y al grabar; las cifras enteras llegan hasta las de un importe
+    // (más se dice donde se escriben, nunca se cortan en silencio).
     const auto importe = [&](const QString& texto, const QString& nombre, int y) {
         etiqueta(texto, 8400, y, 3100);
         auto* t = new QLineEdit(this);
         t->setObjectName(nombre);
-        t->setValidator(numero);
+        t->setProperty("Tag", QStringLiteral("N(-15,2)"));
+        basFunciones::InstalarEdicion(t);
         t->setAlignment(Qt::AlignRight);
         t->setGeometry(PxArqueo(8400), PxArqueo(y + 270), PxArqueo(2500), PxArqueo(300));
         return t;
@@ -284,16 +293,16 @@ void FrmArqueo2::CargarResponsables() {
 }
 
 bool FrmArqueo2::PedirPlanilla() {
-    // Se pide hasta que llega un número mayor que 0; cancelar el cuadro no arquea ninguna planilla.
-    qint64 numero = 0;
-    while (numero <= 0) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el número de planilla"), QStringLiteral("Arqueo de Turnos"));
-        if (!r.aceptado) {
-            DeshabilitarBotones(true);
-            return false;
-        }
-        numero = r.texto.trimmed().toLongLong();
+    // Se pide hasta que llega un número de planilla (leído entero; uno que no lo es o no está entre los
+    // límites se dice y se vuelve a pedir); cancelar el cuadro no arquea ninguna planilla.
+    const std::optional<qint64> leido = Dialogos::EntradaEntera(QStringLiteral("Ingrese el número de planilla"),
+                                                                QStringLiteral("El número de planilla"), 1, 2147483647,
+                                                                QStringLiteral("Arqueo de Turnos"));
+    if (!leido) {
+        DeshabilitarBotones(true);
+        return false;
     }
+    const qint64 numero = *leido;
     planilla_ = numero;
     const QString n = QString::number(numero);
     Recordset p = basConexiones::GetRs(QStringLiteral("SELECT respid, estado FROM es_planillas WHERE nroplanilla = ?"), {numero});
@@ -500,7 +509,7 @@ void FrmArqueo2::PintarCajas() {
 void FrmArqueo2::CambioPiezas() {
     if (cargando_) return;
     Importe total;
-    for (size_t i = 0; i < txtPieza.size(); ++i) total += clsArqueo::ValoresPiezas()[i] * txtPieza[i]->text().trimmed().toLongLong();
+    for (size_t i = 0; i < txtPieza.size(); ++i) total += clsArqueo::ValoresPiezas()[i] * Piezas(txtPieza[i]);
     total = total.Centavos();
     SetCelda(6, total);
     SetCelda(7, total - Celda(5));
@@ -596,8 +605,15 @@ QString FrmArqueo2::FallaCifras() const {
         const char* nombre;
         Importe* valor;
     } cuadros[] = {{txtTotal, "IMPORTE TOTAL DE CAJA", &total}, {txtCambio, "IMPORTE CAMBIO DE CAJA", &cambio}, {txtRetiro, "IMPORTE RETIRO DE CAJA", &retiro}};
+    // Lo escrito en un cuadro, leído entero como al dejarlo (una cifra cortada, con más decimales que
+    // los del cuadro o que no es una cifra no se graba).
+    for (size_t i = 0; i < txtPieza.size(); ++i)
+        if (const QString r = basFunciones::RechazoCifraCaja(txtPieza[i], QStringLiteral("La cantidad de piezas de ") + lblPieza[i]->text());
+            !r.isEmpty())
+            return r;
     for (const auto& c : cuadros) {
         const QString texto = c.cuadro->text().trimmed(), nombre = QString::fromLatin1(c.nombre);
+        if (const QString r = basFunciones::RechazoCifraCaja(c.cuadro, QStringLiteral("El ") + nombre); !r.isEmpty()) return r;
         switch (LeerCifraArqueo(texto, *c.valor)) {
         case CifraArqueo::Bien: break;
         case CifraArqueo::NoEsNumero: return QStringLiteral("El %1 \"%2\" no es un importe").arg(nombre, texto);

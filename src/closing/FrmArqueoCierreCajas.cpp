@@ -1,4 +1,5 @@
 #include "closing/FrmArqueoCierreCajas.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 ERP_REGISTRAR {
     basUsuarios::RegistrarVentanaGobernada(QStringLiteral("FrmArqueoCierreCajas"), QStringLiteral("mnuArqueo"),
@@ -93,7 +93,10 @@ void FrmArqueoCierreCajas::Construir() {
     etiqueta(QStringLiteral("Importe Controlado:"), 120, 1280, 2000);
     txtControlado = caja(2200, 1260, 1600, false);
     txtControlado->setObjectName(QStringLiteral("txtControlado"));
-    txtControlado->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}([.,]\\d{0,2})?")), this));
+    // La edición común de las cifras: "1.234,56" y "1,234.56" se leen enteros al dejar el cuadro y al
+    // cerrar la caja; una cifra de más se dice donde se escribe.
+    txtControlado->setProperty("Tag", QStringLiteral("N(-15,2)"));
+    basFunciones::InstalarEdicion(txtControlado);
     etiqueta(QStringLiteral("Importe Diferencia:"), 120, 1660, 2000);
     txtDiferencia = caja(2200, 1640, 1600, true);
     txtDiferencia->setObjectName(QStringLiteral("txtDiferencia"));
@@ -166,7 +169,12 @@ void FrmArqueoCierreCajas::Command1_Click() {
     if (Dialogos::Mensaje(QStringLiteral("Esta seguro que desea Supervisar la caja ") + QString::number(nro_) + QStringLiteral(" del usuario ") + usuario_,
                           Dialogos::SiNo + Dialogos::Pregunta) != Dialogos::RespSi)
         return;
-    // Lo rendido y lo controlado se leen enteros: uno que no es una cifra no se supervisa como 0.
+    // Lo rendido y lo controlado se leen enteros: uno que no es una cifra no se supervisa como 0, ni
+    // una cifra cortada o con más decimales que los del cuadro.
+    if (const QString r = basFunciones::RechazoCifraCaja(txtControlado, QStringLiteral("El importe controlado")); !r.isEmpty()) {
+        Dialogos::Mensaje(r, Dialogos::Exclamacion);
+        return;
+    }
     const Formato::Cifra rendido = Formato::LeerCifra(txtRendido->text()), controlado = Formato::LeerCifra(txtControlado->text());
     for (const auto& [c, sujeto] : {std::pair{&rendido, "El importe rendido"}, std::pair{&controlado, "El importe controlado"}})
         if (!c->Bien()) {

@@ -1,4 +1,5 @@
 #include "closing/FrmConciliacionBanco.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "closing/ConciliacionPlanilla.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,8 +41,9 @@ QLineEdit* CajaImporteConc(QWidget* padre, const QString& nombre, bool soloLectu
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setReadOnly(soloLectura);
-    // Solo números: signo, cifras, separador de miles y decimales.
-    t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), t));
+    // La edición común de las cifras: lo escrito ("1.234,56", "1,234.56") se lee entero al dejar el cuadro.
+    t->setProperty("Tag", QStringLiteral("N(-15,2)"));
+    basFunciones::InstalarEdicion(t);
     return t;
 }
 

@@ -1,4 +1,5 @@
 #include "collections/CobranzaCtaCte.h"
+#include "core/abm/basGeneralGrilla.h"
 #include "core/sesion/basUsuarios.h"
 #include "accounts/FrmCtaCteFechas.h"
 #include "cheques/ClsChequesUp.h"
@@ -129,7 +130,10 @@ void CobranzaCtaCte::Conectar() {
         }
         ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".FgrCP_LeaveCell"))
     });
-    connect(&cp_, &Grilla::KeyPressEdit, this, [](int, int, int& tecla) { FgrCP_KeyPressEdit(tecla); });
+    connect(&cp_, &Grilla::KeyPressEdit, this, [this](int, int col, int& tecla) {
+        try { FgrCP_KeyPressEdit(col, tecla); }
+        ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".FgrCP_KeyPressEdit"))
+    });
     // La casilla que el usuario marca o desmarca también cambia el total.
     connect(&cp_, &Grilla::CellChanged, this, [this](int, int col) {
         if (col == cpElegido) FgrCP_Click();
@@ -232,11 +236,14 @@ void CobranzaCtaCte::FgrCP_LeaveCell(int fila, int col) {
     FgrCP_Click();
 }
 
-void CobranzaCtaCte::FgrCP_KeyPressEdit(int& tecla) {
-    if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == '-' || tecla == 8) return;
-    // La coma que se escribe es la decimal (la tecla decimal del teclado numérico la da): entra como
-    // el punto, nunca se tira ("1500,00" no es 150000).
-    tecla = tecla == ',' ? '.' : 0;
+void CobranzaCtaCte::FgrCP_KeyPressEdit(int col, int& tecla) {
+    if (col != cpImporte) return;
+    // El importe a cobrar pasa por la edición común de las cifras: el punto y la coma entran como se
+    // escriben ("1.234,56", "1,234.56", "1500,00") y la celda se lee entera al dejarla.
+    if (!cp_.ColData(cpImporte).toString().startsWith(QLatin1String("N("))) cp_.SetColData(cpImporte, QStringLiteral("N(-15,2)"));
+    int codigo = 0, enteros = 0, decimales = 0;
+    bool negativo = true;
+    basGeneral::Sn_EdicionTxt(cp_, QVariant(), cpImporte, tecla, codigo, enteros, decimales, negativo);
 }
 
 // ---------------------------------------------------------------- formas de pago

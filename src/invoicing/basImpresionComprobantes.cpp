@@ -1,5 +1,6 @@
 #include "invoicing/basImpresionComprobantes.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -139,16 +140,12 @@ bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra
 }
 
 bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor) {
-    QString propuesto;
-    for (;;) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(pregunta, palabra, propuesto);
-        if (!r.aceptado) return false;
-        bool ok = false;
-        valor = r.texto.trimmed().toLongLong(&ok);
-        if (ok && valor >= 0 && valor <= 2147483647) return true;
-        Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Exclamacion, palabra);
-        propuesto = r.texto;
-    }
+    // Leído entero (Formato::LeerEntero) y entre 0 y el mayor int: lo que no lo es se dice con su motivo
+    // y se vuelve a pedir.
+    const std::optional<qint64> leido = Dialogos::EntradaEntera(pregunta, QStringLiteral("El número"), 0, 2147483647, palabra);
+    if (!leido) return false;
+    valor = *leido;
+    return true;
 }
 
 void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir,

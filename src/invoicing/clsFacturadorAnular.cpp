@@ -567,8 +567,7 @@ void clsFacturador::AnulaX(const QString& tipo, const QString& LETRA, int SUCURS
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("ANULAR_COMPROBANTE"), QStringLiteral("mnuIntereses"),
                         {Palabras::Texto(QStringLiteral("Tipo de comprobante (FC, ND, NC, PS, RS...)")), Palabras::Texto(QStringLiteral("Letra")),
-                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
-                         Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
+                         Palabras::PuntoDeVenta(), Palabras::NumeroComprobante(), Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
                         [](const Palabras::Respuestas& r) {
                             clsFacturador().AnularComprobante(r.Texto(0), r.Texto(1), r.EnteroInt(2), r.Entero(3), r.Fecha(4));
                         },

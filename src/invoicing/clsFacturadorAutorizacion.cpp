@@ -13,6 +13,8 @@
 // Una respuesta que no llega deja la "E": la recuperación pregunta por ella (FECompConsultar).
 #include "clsFacturador.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
+#include "core/principal/Palabras.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/basError.h"
@@ -155,18 +157,13 @@ QString ParametroAfip(const QString& columna) {
     }
 }
 
-/// Pregunta hasta una respuesta numérica (cancelar: nada). Devuelve false si se canceló.
-bool PreguntarNumeroAfip(const QString& pregunta, qint64& valor) {
-    for (;;) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(pregunta, QString());
-        if (!r.aceptado) return false;
-        bool ok = false;
-        const qint64 v = r.texto.trimmed().toLongLong(&ok);
-        if (ok) {
-            valor = v;
-            return true;
-        }
-    }
+/// Pide el punto de venta o el número de la factura relacionada, leído entero y entre los límites del
+/// organismo (1 a `maximo`): lo que no lo es se dice y se vuelve a pedir. Cancelar: nada (false).
+bool PreguntarNumeroAfip(const QString& pregunta, const QString& sujeto, qint64 maximo, qint64& valor) {
+    const std::optional<qint64> leido = Dialogos::EntradaEntera(pregunta, sujeto, 1, maximo);
+    if (!leido) return false;
+    valor = *leido;
+    return true;
 }
 
 /// Todo lo que se le da al componente, decidido antes de hablar con él.
@@ -481,21 +478,27 @@ bool PrepararEnvioAfip(clsFacturador::PreparacionAutorizacion& p, FormaAfip form
                                                                             : QStringLiteral(" NO es de ANULACION"));
             e.textoObservacion += e.textoObservacion.isEmpty() ? parte : QStringLiteral(". ") + parte;
         }
+        // El punto de venta (1 a 99998) y el número (1 a 99999999) de la factura relacionada, como los
+        // admite el organismo: lo que se manda es lo que se escribió y se guarda en la observación.
         qint64 punto = p.asociadoPuntoVenta;
         if (punto <= 0) {
             // Cancelar no manda nada (la pregunta no vuelve sola).
-            if (!PreguntarNumeroAfip(QStringLiteral("Ingrese el Punto de Venta de Factura relacionada. Ejemplo: 3"), punto)) return false;
+            if (!PreguntarNumeroAfip(QStringLiteral("Ingrese el Punto de Venta de Factura relacionada. Ejemplo: 3"),
+                                     QStringLiteral("El Punto de Venta de la factura relacionada"), Palabras::PuntoVentaMaximo, punto))
+                return false;
         }
-        if (punto < 0) {
-            MensajeAfip(QStringLiteral("Punto de Venta inválido"));
+        if (punto < 1 || punto > Palabras::PuntoVentaMaximo) {
+            MensajeAfip(QStringLiteral("Punto de Venta inválido: %1 %2").arg(punto).arg(Dialogos::FueraDeLimites(1, Palabras::PuntoVentaMaximo)));
             return false;
         }
         qint64 numero = p.asociadoNumero;
         if (numero <= 0) {
-            if (!PreguntarNumeroAfip(QStringLiteral("Ingrese el NUMERO de Factura relacionada. Ejemplo: 465"), numero)) return false;
+            if (!PreguntarNumeroAfip(QStringLiteral("Ingrese el NUMERO de Factura relacionada. Ejemplo: 465"),
+                                     QStringLiteral("El número de la factura relacionada"), Palabras::NumeroComprobanteMaximo, numero))
+                return false;
         }
-        if (numero < 0) {
-            MensajeAfip(QStringLiteral("Número inválido"));
+        if (numero < 1 || numero > Palabras::NumeroComprobanteMaximo) {
+            MensajeAfip(QStringLiteral("Número inválido: %1 %2").arg(numero).arg(Dialogos::FueraDeLimites(1, Palabras::NumeroComprobanteMaximo)));
             return false;
         }
         p.asociadoPuntoVenta = int(punto);

@@ -195,7 +195,7 @@ ERP_REGISTRAR {
                         {Palabras::ArchivoNuevo(QStringLiteral("Archivo de PLU de las balanzas (UTF-8)"), filtro),
                          Palabras::Entero(QStringLiteral("Diseño (1, el de códigos; otro, por secciones)"))},
                         [](const Palabras::Respuestas& r) {
-                            if (clsFacturador().ExportarPLU_UTF8(r.Archivo(0), qint16(r.Entero(1))))
+                            if (clsFacturador().ExportarPLU_UTF8(r.Archivo(0), r.Entero16(1)))
                                 Dialogos::Mensaje(QStringLiteral("Se exportaron los PLU a ") + QDir::toNativeSeparators(r.Archivo(0)), Dialogos::Informacion);
                         });
 }

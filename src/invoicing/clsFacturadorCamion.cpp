@@ -402,14 +402,14 @@ ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("CAMION_PLANILLAS"), QStringLiteral("mnuHerramientas"),
                         {lista("Planillas separadas por comas (0 = todas)"), Palabras::Texto(QStringLiteral("Título de las planillas")),
                          Palabras::Entero(QStringLiteral("Sección (1 = pollos, otra = preventa)"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().GetResumenCamionPlanilla(r.Texto(0), r.Texto(1), qint16(r.Entero(2))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().GetResumenCamionPlanilla(r.Texto(0), r.Texto(1), r.Entero16(2)); });
     Palabras::Registrar(QStringLiteral("CAMION_PLANILLAS2"), QStringLiteral("mnuHerramientas"),
                         {lista("Planillas separadas por comas (0 = todas)"), Palabras::Texto(QStringLiteral("Título de las planillas")),
                          Palabras::Entero(QStringLiteral("Orden (1 = por marca, otro = por sección)")),
                          Palabras::Entero(QStringLiteral("Vendedor (0 = todos)")), Palabras::Entero(QStringLiteral("Reparto (0 = todos)")),
                          Palabras::SiNo(QStringLiteral("¿Separar los congelados?")), Palabras::SiNo(QStringLiteral("¿Listar los entregados al 100 %?"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().GetResumenCamionPlanilla2(r.Texto(0), r.Texto(1), qint16(r.Entero(2)), qint16(r.Entero(3)),
-                                                                      qint16(r.Entero(4)), r.SiNo(5), r.SiNo(6));
+                            clsFacturador().GetResumenCamionPlanilla2(r.Texto(0), r.Texto(1), r.Entero16(2), r.Entero16(3),
+                                                                      r.Entero16(4), r.SiNo(5), r.SiNo(6));
                         });
 }

@@ -230,14 +230,14 @@ ERP_REGISTRAR {
                         {Palabras::Texto(QStringLiteral("Planilla (0 = todas)")), e("Categoría (0 = todas)"), e("Sección del cliente (0 = todas)"),
                          e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().GetResumenCobranzaPlanilla(r.Texto(0), qint32(r.Entero(1)), qint32(r.Entero(2)),
-                                                                       qint32(clsFacturador::ClientePorCuenta(r.Entero(3))));
+                            clsFacturador().GetResumenCobranzaPlanilla(r.Texto(0), r.EnteroInt(1), r.EnteroInt(2),
+                                                                       Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(3)), QStringLiteral("El cliente")));
                         });
     Palabras::Registrar(QStringLiteral("IMPRIMIR_COMISIONES"), QStringLiteral("mnuHerramientas"),
-                        {Palabras::Texto(QStringLiteral("Tipo (FC, NC, ND)")), Palabras::Texto(QStringLiteral("Letra")), e("Punto de venta"),
-                         e("Número"), Palabras::Fecha(QStringLiteral("Fecha de emisión")), Palabras::SiNo(QStringLiteral("¿Precios con IVA?"))},
+                        {Palabras::Texto(QStringLiteral("Tipo (FC, NC, ND)")), Palabras::Texto(QStringLiteral("Letra")), Palabras::PuntoDeVenta(),
+                         Palabras::NumeroComprobante(), Palabras::Fecha(QStringLiteral("Fecha de emisión")), Palabras::SiNo(QStringLiteral("¿Precios con IVA?"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().Imprimir_Comisiones(r.Texto(0).trimmed().toUpper(), r.Texto(1).trimmed().toUpper(), qint16(r.Entero(2)),
-                                                                qint32(r.Entero(3)), Formato::Fecha(r.Fecha(4)), 1, r.SiNo(5));
+                            clsFacturador().Imprimir_Comisiones(r.Texto(0).trimmed().toUpper(), r.Texto(1).trimmed().toUpper(), r.Entero16(2),
+                                                                r.EnteroInt(3), Formato::Fecha(r.Fecha(4)), 1, r.SiNo(5));
                         });
 }

@@ -181,17 +181,17 @@ ERP_REGISTRAR {
                         {e("Consignante (cuenta)"), f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
                          e("Artículo (código, 0 = todos)"), e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().VentasConsignacion(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)), qint16(r.Entero(4)),
-                                                               qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
-                                                               qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), true);
+                            clsFacturador().VentasConsignacion(Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(0)), QStringLiteral("El cliente")), r.Fecha(1), r.Fecha(2), r.Entero16(3), r.Entero16(4),
+                                                               Palabras::ComoInt(clsFacturador::ArticuloPorCodigo(r.Entero(5)), QStringLiteral("El artículo")),
+                                                               Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(6)), QStringLiteral("El cliente")), true);
                         });
     Palabras::Registrar(QStringLiteral("VENTAS_CONSIGNACION_DETALLE"), QStringLiteral("mnuHerramientas"),
                         {e("Consignante (cuenta)"), f("Desde"), f("Hasta"), e("Alícuota de IVA (0 = todas)"), e("Moneda (0 = todas)"),
-                         f("Vencimiento hasta (igual o anterior a Hasta = sin límite)"), e("Punto de venta (0 = todos)"),
+                         f("Vencimiento hasta (igual o anterior a Hasta = sin límite)"), Palabras::PuntoDeVenta(QStringLiteral("Punto de venta (0 = todos)")),
                          e("Sección (0 = todas)"), e("Línea (0 = todas; solo con sección)"), Palabras::SiNo(QStringLiteral("¿En pesos?"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().VentasConsignacionDetalle(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)),
-                                                                      qint16(r.Entero(4)), r.Fecha(5), qint16(r.Entero(6)), qint32(r.Entero(7)),
-                                                                      qint32(r.Entero(8)), r.SiNo(9), true);
+                            clsFacturador().VentasConsignacionDetalle(Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(0)), QStringLiteral("El cliente")), r.Fecha(1), r.Fecha(2), r.Entero16(3),
+                                                                      r.Entero16(4), r.Fecha(5), r.Entero16(6), r.EnteroInt(7),
+                                                                      r.EnteroInt(8), r.SiNo(9), true);
                         });
 }

@@ -435,16 +435,17 @@ ERP_REGISTRAR {
         {f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
          Palabras::Texto(QStringLiteral("Tipos (0 todos, 1 facturas, 2 notas de crédito, 3 notas de débito, 8 fiscales, 12 fiscales y movimientos)")),
          e("Artículo (código, 0 = todos)"), e("Cliente (cuenta, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
-         e("Tipo de comprobante de uno solo (0 = la lista)"), e("Punto de venta de uno solo"), e("Número de uno solo (0 = la lista)"),
+         e("Tipo de comprobante de uno solo (0 = la lista)"), Palabras::Entero(QStringLiteral("Punto de venta de uno solo"), 0, Palabras::PuntoVentaMaximo),
+         Palabras::NumeroComprobante(QStringLiteral("Número de uno solo (0 = la lista)")),
          e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)"), Palabras::SiNo(QStringLiteral("¿Solo comprobantes sin IVA?")),
          Palabras::SiNo(QStringLiteral("¿Incluye anulados?")), e("Vendedor (0 = todos)"), e("Transporte (0 = todos)"), e("Rubro (0 = todos)"),
          e("Proveedor del artículo (cuenta, 0 = todos)"), e("Orden (1 a 4, 0 = por comprobante)"), Palabras::SiNo(QStringLiteral("¿Solo dólares?"))},
         [](const Palabras::Respuestas& r) {
-            clsFacturador().ConsultaComprobantes(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), r.Texto(4),
-                                                 qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
-                                                 qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), r.SiNo(7), qint16(r.Entero(8)), qint16(r.Entero(9)), qint32(r.Entero(10)),
-                                                 false, qint16(r.Entero(11)), r.SiNo(12) ? qint16(-1) : qint16(0), r.SiNo(13),
-                                                 qint32(r.Entero(14)), qint32(r.Entero(15)), qint32(r.Entero(16)), qint32(clsFacturador::ClientePorCuenta(r.Entero(17))),
+            clsFacturador().ConsultaComprobantes(r.Fecha(0), r.Fecha(1), r.Entero16(2), r.Entero16(3), r.Texto(4),
+                                                 Palabras::ComoInt(clsFacturador::ArticuloPorCodigo(r.Entero(5)), QStringLiteral("El artículo")),
+                                                 Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(6)), QStringLiteral("El cliente")), r.SiNo(7), r.Entero16(8), r.Entero16(9), r.EnteroInt(10),
+                                                 false, r.Entero16(11), r.SiNo(12) ? qint16(-1) : qint16(0), r.SiNo(13),
+                                                 r.EnteroInt(14), r.EnteroInt(15), r.EnteroInt(16), Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(17)), QStringLiteral("El cliente")),
                                                  r.Entero(18), r.SiNo(19));
         },
         {QStringLiteral("Ordena por cliente? (si la instalación ordena por cliente)")});
@@ -453,21 +454,21 @@ ERP_REGISTRAR {
         {f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
          Palabras::Texto(QStringLiteral("Tipos (0 todos, 1 facturas, 2 notas de crédito, 4 remitos de entrada, 8 fiscales)")),
          e("Artículo (código, 0 = todos)"), e("Proveedor (cuenta, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
-         e("Tipo de comprobante de uno solo (0 = la lista)"), e("Punto de venta de uno solo"), e("Número de uno solo (0 = la lista)"),
-         Palabras::SiNo(QStringLiteral("¿Con importes?")), e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)")},
+         e("Tipo de comprobante de uno solo (0 = la lista)"), Palabras::Entero(QStringLiteral("Punto de venta de uno solo"), 0, Palabras::PuntoVentaMaximo),
+         Palabras::NumeroComprobante(QStringLiteral("Número de uno solo (0 = la lista)")), Palabras::SiNo(QStringLiteral("¿Con importes?")), e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)")},
         [](const Palabras::Respuestas& r) {
-            clsFacturador().ConsultaComprobantesCompras(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), r.Texto(4),
-                                                        qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
-                                                        qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), r.SiNo(7), qint16(r.Entero(8)),
-                                                        qint16(r.Entero(9)), qint32(r.Entero(10)), r.SiNo(11), qint16(r.Entero(12)));
+            clsFacturador().ConsultaComprobantesCompras(r.Fecha(0), r.Fecha(1), r.Entero16(2), r.Entero16(3), r.Texto(4),
+                                                        Palabras::ComoInt(clsFacturador::ArticuloPorCodigo(r.Entero(5)), QStringLiteral("El artículo")),
+                                                        Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(6)), QStringLiteral("El cliente")), r.SiNo(7), r.Entero16(8),
+                                                        r.Entero16(9), r.EnteroInt(10), r.SiNo(11), r.Entero16(12));
         });
     Palabras::Registrar(QStringLiteral("VENTAS_FUTURO"), QStringLiteral("mnuHerramientas"),
                         {f("Emitidas hasta"), f("Que vencen el"), e("Sección"), e("Línea (0 = todas)"), e("Artículo (código, 0 = todos)"),
                          e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().ConsultaVentasFuturo(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), QString(),
-                                                                 qint32(clsFacturador::ArticuloPorCodigo(r.Entero(4))),
-                                                                 qint32(clsFacturador::ClientePorCuenta(r.Entero(5))), false, 0, 0, 0, false, 0);
+                            clsFacturador().ConsultaVentasFuturo(r.Fecha(0), r.Fecha(1), r.Entero16(2), r.Entero16(3), QString(),
+                                                                 Palabras::ComoInt(clsFacturador::ArticuloPorCodigo(r.Entero(4)), QStringLiteral("El artículo")),
+                                                                 Palabras::ComoInt(clsFacturador::ClientePorCuenta(r.Entero(5)), QStringLiteral("El cliente")), false, 0, 0, 0, false, 0);
                         },
                         {QStringLiteral("Incluye notas de credito?")});
 }

@@ -139,7 +139,7 @@ void Provision(const QVariantList& a) {
 
 // Pide un id en la caja de comandos y corre la impresión con él.
 Palabras::Miembro ConId(void (clsFacturador::*imprimir)(qint32)) {
-    return [imprimir](const Palabras::Respuestas& r) { (clsFacturador().*imprimir)(qint32(r.Entero(0))); };
+    return [imprimir](const Palabras::Respuestas& r) { (clsFacturador().*imprimir)(r.EnteroInt(0)); };
 }
 
 } // namespace
@@ -156,18 +156,17 @@ ERP_REGISTRAR {
 
     const QString item = QStringLiteral("mnuResumenCta");
     Palabras::Registrar(QStringLiteral("ORDEN_TRABAJO"), item, {Palabras::Entero(QStringLiteral("Id de la orden de trabajo"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_OT(qint32(r.Entero(0)), true); },
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_OT(r.EnteroInt(0), true); },
                         {QStringLiteral("Desea enviar la orden por mensaje...? (si el cliente tiene celular)")});
     Palabras::Registrar(QStringLiteral("ORDEN_TRABAJO_MAIL"), item, {Palabras::Entero(QStringLiteral("Id de la orden de trabajo"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Enviar_OT_Mail(qint32(r.Entero(0))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Enviar_OT_Mail(r.EnteroInt(0)); });
     Palabras::Registrar(QStringLiteral("EVENTO"), item, {Palabras::Entero(QStringLiteral("Id del evento"))}, ConId(&clsFacturador::Imprimir_Eventos));
     Palabras::Registrar(QStringLiteral("INVITADOS"), item, {Palabras::Entero(QStringLiteral("Id del evento"))},
                         ConId(&clsFacturador::Imprimir_Invitados_Eventos));
     Palabras::Registrar(QStringLiteral("PEDIDO_CLIENTE"), item,
-                        {Palabras::Texto(QStringLiteral("Tipo del pedido (PD)")), Palabras::Entero(QStringLiteral("Punto de venta")),
-                         Palabras::Entero(QStringLiteral("Número"))},
+                        {Palabras::Texto(QStringLiteral("Tipo del pedido (PD)")), Palabras::PuntoDeVenta(), Palabras::NumeroComprobante()},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().Imprimir_Pedidos(r.Texto(0).toUpper(), qint16(r.Entero(1)), qint32(r.Entero(2)));
+                            clsFacturador().Imprimir_Pedidos(r.Texto(0).toUpper(), r.Entero16(1), r.EnteroInt(2));
                         });
     Palabras::Registrar(QStringLiteral("COTIZACION"), item, {Palabras::Entero(QStringLiteral("Id de la cotización de exportación"))},
                         ConId(&clsFacturador::Imprimir_Cotizacion));

@@ -526,14 +526,14 @@ ERP_REGISTRAR {
                      {Palabras::Fecha(QStringLiteral("Fecha de emisión del comprobante")),
                       Palabras::Entero(QStringLiteral("Tipo de comprobante de las cuotas"))},
                      [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
-                         clsFacturador().Imprimir_Turismo(t, l, p, n, Formato::Fecha(r.Fecha(0)), qint32(r.Entero(1)));
+                         clsFacturador().Imprimir_Turismo(t, l, p, n, Formato::Fecha(r.Fecha(0)), r.EnteroInt(1));
                      });
     Palabras::Registrar(QStringLiteral("TRASVASE"), ItemDocumentos, {Palabras::Entero(QStringLiteral("Número del trasvase"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Trasvase(qint32(r.Entero(0))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Trasvase(r.EnteroInt(0)); });
     Palabras::Registrar(QStringLiteral("ORIGEN"), ItemDocumentos,
                         {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta")),
                          Palabras::Texto(QStringLiteral("Provincia de origen (vacío = todas)"))},
                         [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Origen(r.Fecha(0), r.Fecha(1), r.Texto(2)); });
     Palabras::Registrar(QStringLiteral("EMBALAJE"), ItemDocumentos, {Palabras::Entero(QStringLiteral("Número de embalaje"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_TicketCaja(qint32(r.Entero(0))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_TicketCaja(r.EnteroInt(0)); });
 }

@@ -37,7 +37,7 @@ ERP_REGISTRAR {
 
     PalabraConClave(QStringLiteral("EXPORTACION"), ItemImpresos, {Palabras::Entero(QStringLiteral("Idioma (2 castellano, otro inglés)"))},
                     [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
-                        clsFacturador().Imprimir_Facturas_Electronica_Exportacion(t, l, p, n, qint16(r.Entero(0)));
+                        clsFacturador().Imprimir_Facturas_Electronica_Exportacion(t, l, p, n, r.Entero16(0));
                     });
     PalabraConClave(QStringLiteral("EXPORTACION_CEREAL"), ItemImpresos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_Exportacion(t, l, p, n);
@@ -54,7 +54,7 @@ ERP_REGISTRAR {
         QStringLiteral("COTIZACION_EXPORTACION"), ItemImpresos, {},
         [cotizacion](const Palabras::Respuestas&) {
             qint64 id = 0;
-            if (PedirEntero(QStringLiteral("COTIZACION_EXPORTACION"), cotizacion, id)) clsFacturador().Imprimir_ExFacturas(qint32(id));
+            if (PedirEntero(QStringLiteral("COTIZACION_EXPORTACION"), cotizacion, id)) clsFacturador().Imprimir_ExFacturas(Palabras::ComoInt(id, QStringLiteral("El número")));
         },
         {cotizacion});
 }

@@ -334,11 +334,11 @@ ERP_REGISTRAR {
                         {Palabras::Entero(QStringLiteral("Sección de los comprobantes (0, todas)")),
                          Palabras::Fecha(QStringLiteral("Comprobantes emitidos desde")),
                          Palabras::Texto(QStringLiteral("Tipos de comprobante ('FC','NC')"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().ExportarComprobantes(qint16(r.Entero(0)), r.Fecha(1), r.Texto(2)); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().ExportarComprobantes(r.Entero16(0), r.Fecha(1), r.Texto(2)); });
     Palabras::Registrar(QStringLiteral("IMPORTARCOMPROBANTES"), item,
                         {Palabras::Entero(QStringLiteral("Sección (no se usa)")), Palabras::Fecha(QStringLiteral("Fecha de los archivos"))},
                         [](const Palabras::Respuestas& r) {
-                            if (clsFacturador().ImportarComprobantes(qint16(r.Entero(0)), r.Fecha(1)))
+                            if (clsFacturador().ImportarComprobantes(r.Entero16(0), r.Fecha(1)))
                                 Dialogos::Mensaje(QStringLiteral("Los comprobantes se importaron correctamente"), Dialogos::Informacion);
                         });
 }

@@ -436,7 +436,7 @@ ERP_REGISTRAR {
                         {f("Desde"), f("Hasta"), e("Título (1 con control, 2 sin control, 3 todos)")},
                         [](const Palabras::Respuestas& r) {
                             clsFacturador().Imprimir_ListaPedidos(ConsultaPalabraPendientes(ClaseListadoPendientes(4), r.Fecha(0), r.Fecha(1), false),
-                                                                  Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(r.Entero(2)));
+                                                                  Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), r.Entero16(2));
                         });
     Palabras::Registrar(QStringLiteral("RESUMEN_PENDIENTE"), QStringLiteral("mnuHerramientas"),
                         {f("Desde"), f("Hasta"), e("Listado (1 remitados, 2 reservas, 3 notas de crédito, 4 pedidos, 5 órdenes de compra)")},

@@ -268,11 +268,11 @@ bool clsFacturador::GeneraRemito(const QString& tipo, const QString& LETRA, qint
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("GENERAR_REMITO"), QStringLiteral("mnuIntereses"),
                         {Palabras::Texto(QStringLiteral("Tipo del comprobante (FC, ND, NC, PS, PE)")), Palabras::Texto(QStringLiteral("Letra")),
-                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
+                         Palabras::PuntoDeVenta(), Palabras::NumeroComprobante(),
                          Palabras::SiNo(QStringLiteral("¿Imprime el remito?"))},
                         [](const Palabras::Respuestas& r) {
                             const QString tipo = r.Texto(0).toUpper();
-                            if (clsFacturador().GeneraRemito(tipo, r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3)), r.SiNo(4)))
+                            if (clsFacturador().GeneraRemito(tipo, r.Texto(1).toUpper(), r.Entero16(2), r.EnteroInt(3), r.SiNo(4)))
                                 Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }
@@ -369,10 +369,9 @@ bool clsFacturador::GeneraX(const QString& tipo, const QString& LETRA, qint16 SU
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("GENERAR_X"), QStringLiteral("mnuIntereses"),
                         {Palabras::Texto(QStringLiteral("Tipo del comprobante (FC, ND, NC, RS, RE, PS, PE, XS, XE)")),
-                         Palabras::Texto(QStringLiteral("Letra")), Palabras::Entero(QStringLiteral("Punto de venta")),
-                         Palabras::Entero(QStringLiteral("Número"))},
+                         Palabras::Texto(QStringLiteral("Letra")), Palabras::PuntoDeVenta(), Palabras::NumeroComprobante()},
                         [](const Palabras::Respuestas& r) {
-                            if (clsFacturador().GeneraX(r.Texto(0).toUpper(), r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3))))
+                            if (clsFacturador().GeneraX(r.Texto(0).toUpper(), r.Texto(1).toUpper(), r.Entero16(2), r.EnteroInt(3)))
                                 Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }
@@ -477,12 +476,12 @@ void clsFacturador::Factura_Movimientos(const QString& tipo, const QString& LETR
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("REFACTURAR"), QStringLiteral("mnuIntereses"),
                         {Palabras::Texto(QStringLiteral("Tipo del comprobante de origen")), Palabras::Texto(QStringLiteral("Letra")),
-                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
+                         Palabras::PuntoDeVenta(), Palabras::NumeroComprobante(),
                          Palabras::Fecha(QStringLiteral("Fecha del comprobante nuevo")),
                          Palabras::Texto(QStringLiteral("Tipo del comprobante nuevo (FC, ND, PS, RS)")),
                          Palabras::Entero(QStringLiteral("Otra parte (0, la del origen)")), Palabras::SiNo(QStringLiteral("¿Anula el comprobante de origen?"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().Factura_Movimientos(r.Texto(0).toUpper(), r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3)),
+                            clsFacturador().Factura_Movimientos(r.Texto(0).toUpper(), r.Texto(1).toUpper(), r.Entero16(2), r.EnteroInt(3),
                                                                 r.Fecha(4), r.Texto(5).toUpper(), r.SiNo(7), r.Entero(6));
                         });
 }

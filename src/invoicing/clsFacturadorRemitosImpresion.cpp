@@ -1,6 +1,7 @@
 // clsFacturador: el remito y lo que viaja con él (el ticket de balanza, los tickets de las cajas de
 // un embalaje, la receta fitosanitaria de los agroquímicos y el remito que viaja como carta de porte).
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -271,20 +272,11 @@ void clsFacturador::Imprimir_RecetaFito(const QString& Tipooo, const QString& LE
             Recordset contador = GetRs(QStringLiteral("SELECT numreceta FROM %1 WHERE coduse = ?")
                                            .arg(Tabla(Sistema().strBaseSistema, QStringLiteral("numeros"))),
                                        {Sistema().UsuarioId});
-            QString propuesto = QString::number(contador.RecordCount() > 0 ? contador.Valor(0).toLongLong() : 0);
-            for (;;) {
-                const Dialogos::ResultadoEntrada r =
-                    Dialogos::Entrada(QStringLiteral("Ingrese el N° de Receta Fitosanitaria"), QStringLiteral("ERP"), propuesto);
-                if (!r.aceptado) return;   // cancelada: no se imprime y el contador no cambia
-                bool ok = false;
-                const qint64 n = r.texto.trimmed().toLongLong(&ok);
-                if (ok) {
-                    escrito = n;
-                    break;
-                }
-                propuesto = r.texto;
-            }
-            if (*escrito < 1 || *escrito > RecetaMaxima) throw ErrorErp::Negocio(QStringLiteral("El número de receta debe estar entre 1 y 32767"));
+            const QString propuesto = QString::number(contador.RecordCount() > 0 ? contador.Valor(0).toLongLong() : 0);
+            // Leído entero y entre 1 y 32767: lo que no lo es se dice y se vuelve a pedir.
+            escrito = Dialogos::EntradaEntera(QStringLiteral("Ingrese el N° de Receta Fitosanitaria"), QStringLiteral("El número de receta"), 1,
+                                              RecetaMaxima, QStringLiteral("ERP"), propuesto);
+            if (!escrito) return;   // cancelada: no se imprime y el contador no cambia
         }
 
         // 4. La receta: una fila por renglón del remito, agroquímico o no.

@@ -104,8 +104,8 @@ void clsFacturador::Imprimir_ListadoParaPesaje(const QString& strsql) {
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("LISTADO_RUTAS"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Entero(QStringLiteral("Zona (0 = todas)")), Palabras::Entero(QStringLiteral("Día de la semana (1 a 7; 8 = todos)"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Rutas(qint32(r.Entero(0)), qint16(r.Entero(1))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Rutas(r.EnteroInt(0), r.Entero16(1)); });
     Palabras::Registrar(QStringLiteral("RESUMEN_EMBALAJE"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Entero(QStringLiteral("Número de embalaje")), Palabras::Entero(QStringLiteral("Forma (1, 2 u otra)"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_ResumenEmbalaje(qint32(r.Entero(0)), qint16(r.Entero(1))); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_ResumenEmbalaje(r.EnteroInt(0), r.Entero16(1)); });
 }

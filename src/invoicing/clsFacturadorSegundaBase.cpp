@@ -225,10 +225,10 @@ ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("CONTABILIZAR_SEGUNDA_BASE"), QStringLiteral("mnuIntereses"),
                         {Palabras::Entero(QStringLiteral("Número de asiento")), Palabras::Fecha(QStringLiteral("Fecha del asiento")),
                          Palabras::Entero(QStringLiteral("Tipo de comprobante de la cuenta corriente")), Palabras::Texto(QStringLiteral("Letra")),
-                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número"))},
+                         Palabras::PuntoDeVenta(), Palabras::NumeroComprobante()},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().CargaContabilidad2(r.Entero(0), r.Fecha(1), qint16(r.Entero(2)), r.Texto(3).toUpper(),
-                                                               qint16(r.Entero(4)), qint32(r.Entero(5)));
+                            clsFacturador().CargaContabilidad2(r.Entero(0), r.Fecha(1), r.Entero16(2), r.Texto(3).toUpper(),
+                                                               r.Entero16(4), r.EnteroInt(5));
                             Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }

@@ -82,7 +82,7 @@ ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("SALDOS_CTACTE"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Fecha(QStringLiteral("Saldos al")), Palabras::SiNo(QStringLiteral("¿También las cuentas en cero?")),
                          Palabras::SiNo(QStringLiteral("¿Por tramos de vencimiento?")), Palabras::Entero(QStringLiteral("Categoría (0 = todas)"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().SaldosCtaCte(r.Fecha(0), r.SiNo(1), r.SiNo(2), qint16(r.Entero(3))); },
+                        [](const Palabras::Respuestas& r) { clsFacturador().SaldosCtaCte(r.Fecha(0), r.SiNo(1), r.SiNo(2), r.Entero16(3)); },
                         {QStringLiteral("Ingrese el número de hoja (si la instalación numera las hojas y no es por tramos)")});
     Palabras::Registrar(QStringLiteral("VENCIMIENTOS_SECCIONES"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Fecha(QStringLiteral("Vencidos después del"))},

@@ -23,8 +23,7 @@ ERP_REGISTRAR {
                         });
     Palabras::Registrar(QStringLiteral("IMPRIMIRREMITOINTERNO"), item,
                         {Palabras::Texto(QStringLiteral("Tipo de comprobante (FC, RS, ...)")), Palabras::Texto(QStringLiteral("Letra")),
-                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
-                         Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
+                         Palabras::PuntoDeVenta(), Palabras::NumeroComprobante(), Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
                         [](const Palabras::Respuestas& r) {
                             clsVentasImpresion().ImprimirRemitoInterno(r.Texto(0).toUpper(), r.Texto(1).toUpper(), r.Entero(2), r.Entero(3), r.Fecha(4));
                         });

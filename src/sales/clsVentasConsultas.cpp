@@ -459,7 +459,8 @@ ERP_REGISTRAR {
         {f("Desde"), f("Hasta"), e("Sección del artículo (0 = todas)"), e("Línea del artículo (0 = todas)"),
          t("Tipos (0 todos, 1 facturas, 2 notas de crédito, 3 notas de débito, 4 y 5 remitos, 6 y 7 provisiones, 8 facturas y notas)"),
          e("Artículo (código, 0 = todos)"), e("Cliente (cuenta, 0 = todos)"), sn("¿Detallado?"), e("Tipo de comprobante de uno solo (0 = la lista)"),
-         e("Punto de venta de uno solo"), e("Número de uno solo (0 = la lista)"),
+         Palabras::Entero(QStringLiteral("Punto de venta de uno solo"), 0, Palabras::PuntoVentaMaximo),
+         Palabras::NumeroComprobante(QStringLiteral("Número de uno solo (0 = la lista)")),
          e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)"), sn("¿Solo comprobantes sin IVA?"), e("Vendedor (0 = todos)")},
         [](const Palabras::Respuestas& r) {
             if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;

@@ -735,6 +735,13 @@ void FrmMovCajas::TxtCotizacion_LostFocus() {
     if (!caja_) return;
     const QString texto = txtCotizacion_->text().trimmed();
     if (texto == txtCotizacion_->property("Aplicada").toString()) return;
+    // Lo escrito se lee entero ("1,050.25" y "1.050,25" son 1050.25): una cotización cortada (más cifras
+    // de las que se ven), con más decimales que los del cuadro o que no es una cifra nunca llega a ser la
+    // de la empresa ni la del comprobante; el cuadro vuelve a la que se aplicó.
+    if (const QString rechazo = basFunciones::RechazoCifraCaja(txtCotizacion_, QStringLiteral("La cotización")); !rechazo.isEmpty()) {
+        txtCotizacion_->setText(txtCotizacion_->property("Aplicada").toString());
+        throw ErrorErp::Negocio(rechazo);
+    }
     bool ok = false;
     const Importe cotizacion = Formato::LeerNumero(texto, &ok);
     if (!ok) throw ErrorErp::Negocio(QStringLiteral("La cotización \"%1\" no es un número válido.").arg(texto));

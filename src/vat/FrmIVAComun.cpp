@@ -179,6 +179,11 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     txta_[1] = suelto(tot, QString(), der, fila(7), 1500);
     txta_[2] = suelto(tot, QStringLiteral("Total Comprobante"), der, fila(8), 1500);
     for (int i = 0; i < 3; ++i) txta_[size_t(i)]->setProperty("Index", i);
+    // La base de la otra alícuota se escribe por la edición común de las cifras (se lee entera al
+    // dejarla); el subtotal y el total los escribe la ventana.
+    txta_[0]->setProperty("Tag", TagImporteIva);
+    basFunciones::InstalarEdicion(txta_[0]);
+    for (int i : {1, 2}) txta_[size_t(i)]->setReadOnly(true);
     if (menu)
         for (QLineEdit* t : txta_) {
             t->hide();
@@ -430,13 +435,8 @@ bool FrmIVAComun::eventFilter(QObject* obj, QEvent* ev) {
                     t->setProperty("Tag", QString());
                 }
             } else if (t == Txta(0) && mobjRecurso && ligada_) {
-                const QString rechazo = RechazoCifraIva(t, true);
-                if (rechazo.isEmpty()) {
-                    SegundaAlicuota(true);
-                } else {
-                    t->clear();
-                    Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
-                }
+                // La edición común ya leyó lo escrito (y lo dijo y volvió a lo que tenía si no se tomaba).
+                if (RechazoCifraIva(t, true).isEmpty()) SegundaAlicuota(true);
             } else if (t == txtComprobante_ && mobjRecurso && ligada_) {
                 const bool comprobante = Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")) ||
                                          (!menu_ && Opcion(QStringLiteral("OpcionIVAComprobanteEnPrecioLitro")));

@@ -1,6 +1,7 @@
 // Las ventanas de los arqueos grabados: la consulta de cajas y el cierre de caja supervisado.
 #include "core/base/Formato.h"
 #include "arqueo_prueba.h"
+#include "PantallaPrueba.h"
 #include "closing/FrmArqueoCajas.h"
 #include "closing/FrmArqueoCierreCajas.h"
 #include "core/base/Registro.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 namespace {
 
@@ -168,6 +170,38 @@ TEST_P(VentanasCajas, CuentaQueFaltaApagaElCierre) {
     FrmArqueoCierreCajas w(clsArqueoCierre::LeerArqueo(id));
     EXPECT_EQ(w.lblCuenta[1]->text(), "** FALTA CUENTA DE DIFERENCIA DE CAJA 12-CTA_DIF_CAJA**");
     EXPECT_FALSE(w.cmdCerrar->isEnabled());
+}
+
+// "Importe Controlado" escrito tecla por tecla se lee entero: antes el filtro propio del cuadro dejaba
+// "1.234,56" en 1.23 (y el asiento llevaba esa diferencia), "1,234.56" en "1,23" y una cifra de más
+// se perdía sin una palabra.
+TEST_P(VentanasCajas, ElImporteControladoEscritoTeclaPorTeclaSeLeeEntero) {
+    const qint64 id = arqueo(7, 12, 0, 0);
+    FrmArqueoCierreCajas w(clsArqueoCierre::LeerArqueo(id));
+    PantallaPrueba::Activar(&w);
+    const Importe rendido = Formato::LeerCifra(w.txtRendido->text()).valor;
+    for (const char* teclas : {"1.234,56", "1,234.56", "1234,56"}) {
+        SCOPED_TRACE(teclas);
+        PantallaPrueba::Tipear(w.txtControlado, QString());
+        w.txtControlado->selectAll();
+        QTest::keyClicks(w.txtControlado, QString::fromLatin1(teclas));
+        w.cmdCancelar->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(w.txtControlado->text(), "1234.56");
+        EXPECT_EQ(w.txtDiferencia->text(), (Importe::DesdeTexto("1234.56") - rendido).Centavos().Texto(2));
+    }
+    // Una cifra de más se dice donde se escribe y no se supervisa.
+    PantallaPrueba::Tipear(w.txtControlado, QString());
+    w.txtControlado->selectAll();
+    QTest::keyClicks(w.txtControlado, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(w.txtControlado->property("AvisoEdicion").toString(), "El cuadro admite hasta 15 cifras enteras y 2 decimales");
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    w.cmdCerrar->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El importe controlado escrito no entra en el cuadro, que admite hasta 15 cifras enteras y 2 "
+                                                   "decimales: se escribieron más cifras de las que se ven"))
+        << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COALESCE(Pendiente, 0) FROM ArqueoCaja WHERE arqueocajaid = ?"), {id}), 0);
 }
 
 ERP_INSTANCIAR_MOTORES(VentanasCajas);

@@ -1,6 +1,7 @@
 // La ventana "Arqueo de Caja" abierta desde su ítem del menú: conteo, reparto, colores, cuentas
 // que faltan, planillas de turno y las preguntas de "Grabar".
 #include "arqueo_prueba.h"
+#include "PantallaPrueba.h"
 #include "PrincipalPrueba.h"
 #include "closing/FrmArqueo2.h"
 #include "core/sesion/Opciones.h"
@@ -168,7 +169,10 @@ TEST_P(VentanaArqueo, PlanillasDeTurno) {
         QStringList entradas;
         QStringList mensajes;
     } casos[] = {
-        {{"x", "7"}, {"La planilla 7 no existe"}},
+        {{"x", "7"}, {"El número de planilla \"x\" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)",
+                      "La planilla 7 no existe"}},
+        {{"0", "4294967303"}, {"El número de planilla \"0\" no está entre 1 y 2,147,483,647",
+                               "El número de planilla \"4294967303\" no está entre 1 y 2,147,483,647"}},
         {{}, {}},   // el cuadro cancelado: no se arquea ninguna planilla
         {{"8"}, {"Para poder hacer el Arqueo de la Planilla Nro 8 primero debe hacer el cambio de turno"}},
         {{"9", "mal"}, {"Contraseña Incorrecta!!!", "La contraseña de PEREZ no corresponde"}},
@@ -393,6 +397,8 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
     // El mayor importe en palabras del programa, no el rango interno del tipo.
     const QString rango = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, "
                                          "en más o en menos. No se grabará el Arqueo");
+    const QString miles = QStringLiteral(" no es un número: los miles se separan de a tres cifras (1,234,567.50) y el decimal va una sola vez "
+                                         "(1234.50 o 1234,50). No se grabará el Arqueo");
     const struct {
         const char* total;
         const char* cambio;
@@ -400,9 +406,9 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
         QString mensaje;
     } casos[] = {
         {"100000000000000000000", "0", "", "El IMPORTE TOTAL DE CAJA \"100000000000000000000\"" + rango},
-        {"1,2,3.4", "0", "", "El IMPORTE TOTAL DE CAJA \"1,2,3.4\" no es un importe. No se grabará el Arqueo"},
+        {"1,2,3.4", "0", "", "El IMPORTE TOTAL DE CAJA \"1,2,3.4\"" + miles},
         {"100", "-1e20", "", "El IMPORTE CAMBIO DE CAJA \"-1e20\"" + rango},
-        {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\" no es un importe. No se grabará el Arqueo"},
+        {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\"" + miles},
         {"922337203685477", "-922337203685477", "", "El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)" + rango},
         // (un múltiplo de 64: la lectura de un texto de quince cifras enteras pasa por un double, y este es exacto)
         {"-922337203685440", "0", "-922337203685440.00", "La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)" + rango},
@@ -421,24 +427,25 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
     }
 }
 
-// Lo que el usuario teclea en el total es lo que controla el rango al grabar: ninguna cifra se pierde
-// al escribir. Después de una cifra enorme, una normal deja la grilla de cifras legible otra vez.
-TEST_P(VentanaArqueo, LoTecleadoEnteroEsLoQueControlaElRangoYLaGrillaVuelveASerLegible) {
+// Lo que el usuario teclea de más en el total se dice donde lo escribe (el cuadro toma las quince cifras
+// enteras de un importe) y esa cifra cortada no se graba. Después de una cifra enorme, una normal deja
+// la grilla de cifras legible otra vez.
+TEST_P(VentanaArqueo, UnaCifraDeMasSeDiceYNoSeGrabaYLaGrillaVuelveASerLegible) {
     renglon(caja, 100, 0, 1000001);
     FrmArqueo2* f = abrir();
     ASSERT_TRUE(f);
     const QString veintiuna = QStringLiteral("100000000000000000000");
     f->txtTotal->clear();
     QTest::keyClicks(f->txtTotal, veintiuna);
-    EXPECT_EQ(f->txtTotal->text(), veintiuna);
-    EXPECT_EQ(celda(f, 6), "");   // sin cuentas con una cifra que no entra en un importe
+    EXPECT_EQ(f->txtTotal->text(), veintiuna.left(15));
+    EXPECT_EQ(f->txtTotal->property("AvisoEdicion").toString(), "El cuadro admite hasta 15 cifras enteras y 2 decimales");
     dialogos().Limpiar();
     for (int i = 0; i < 6; ++i) dialogos().ResponderMensaje(Dialogos::RespSi);
     f->cmdGrabar->click();
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA \"" + veintiuna +
-                                               "\" es demasiado grande: el mayor importe que admite el programa es "
-                                               "922,337,203,685,477.58, en más o en menos. No se grabará el Arqueo"});
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA escrito no entra en el cuadro, que admite hasta 15 cifras enteras y 2 "
+                                               "decimales: se escribieron más cifras de las que se ven. No se grabará el Arqueo"});
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
+    f->txtTotal->clear();
 
     // Una cifra enorme que entra ensancha la columna de los importes; corregida, vuelve a verse entera.
     const auto dibujar = [f] {
@@ -461,6 +468,59 @@ TEST_P(VentanaArqueo, LoTecleadoEnteroEsLoQueControlaElRangoYLaGrillaVuelveASerL
     EXPECT_EQ(f->FG1->columnWidth(1), dado);
     EXPECT_LE(f->FG1->columnViewportPosition(1) + f->FG1->columnWidth(1), f->FG1->viewport()->width());
     for (int fila : {5, 6, 7}) EXPECT_LE(f->FG1->AnchoTexto(fila, 1), f->FG1->columnWidth(1) - f->FG1->LineaGrilla()) << fila;
+}
+
+// Los importes y las piezas escritos tecla por tecla, como los escribe un usuario de acá o una planilla,
+// se leen enteros al dejar el cuadro y al grabar: antes el filtro propio del cuadro dejaba "1500,00" en
+// 150000 (y "Grabar" guardaba 150,000.00 con una diferencia de 148,500.00), "150,50" en 15050 y
+// "1.500,00" en 1.50.
+TEST_P(VentanaArqueo, LoEscritoTeclaPorTeclaEnLosImportesSeLeeEntero) {
+    GrabadorReportes::Guardia g;
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    PantallaPrueba::Activar(principal_.get());
+    const auto escribir = [](QLineEdit* t, const QString& teclas, QLineEdit* despues) {
+        PantallaPrueba::Tipear(t, QString());
+        t->selectAll();
+        QTest::keyClicks(t, teclas);
+        despues->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* teclas;
+        const char* arqueo;   // lo que la ventana lee: la celda ARQUEO
+    } casos[] = {{"1500,00", "1500.00"}, {"150,50", "150.50"}, {"1.500,00", "1500.00"}, {"1,234.56", "1234.56"}, {"1.234,56", "1234.56"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        escribir(f->txtTotal, QString::fromLatin1(c.teclas), f->txtCambio);
+        EXPECT_EQ(celda(f, 6), QString::fromLatin1(c.arqueo));
+    }
+    // Veinte cifras: el cuadro dice cuántas toma donde se escriben y, al dejarlo, lo dice y vuelve a lo
+    // que tenía.
+    dialogos().Limpiar();
+    escribir(f->txtTotal, QStringLiteral("12345678901234567890"), f->txtCambio);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El importe escrito no entra en el cuadro, que admite hasta 15 cifras enteras y 2 decimales: se "
+                                               "escribieron más cifras de las que se ven"});
+    EXPECT_EQ(f->txtTotal->text(), "1234.56");
+    // Las piezas, enteras: "1,5" billetes no se cuentan.
+    dialogos().Limpiar();
+    escribir(f->txtPieza[10], QStringLiteral("1,5"), f->txtPieza[11]);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El número \"1,5\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"});
+    EXPECT_EQ(f->txtPieza[10]->text(), "");
+    escribir(f->txtPieza[10], QStringLiteral("15"), f->txtPieza[11]);
+    EXPECT_EQ(celda(f, 6), "1500.00");
+    // Grabado con "1500,00" escrito: el total y el retiro son 1,500.00.
+    escribir(f->txtTotal, QStringLiteral("1500,00"), f->txtCambio);
+    escribir(f->txtCambio, QStringLiteral("0"), f->txtTotal);
+    dialogos().Limpiar();
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespNo}) dialogos().ResponderMensaje(r);
+    f->cmdGrabar->click();
+    EXPECT_EQ(dialogos().Textos(), (QStringList{"Está seguro que desea grabar el Arqueo...?", "No ingresó IMPORTE CAMBIO DE CAJA... Es correcto?",
+                                                "Desea imprimir el detalle"}));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT ImpTotCaja, ImpRetiroCaja, bill100 FROM ArqueoCaja")),
+                         {"ImpTotCaja:N", "ImpRetiroCaja:N", "bill100"}),
+              QStringList{"1500.00|1500.00|15"});
 }
 
 TEST_P(VentanaArqueo, FallaAMitadMuestraLaExcepcionYNoDejaNada) {

@@ -45,11 +45,13 @@ TEST_P(CobranzaCtaCteVentana, LosItemsTildadosSumanYElImporteTomaSignoYTope) {
     c.FgrCP_LeaveCell(b, 1);
     EXPECT_EQ(w_->TxtData(13)->text(), "1,100.00");
 
-    // Mientras se edita solo pasan cifras, punto, menos y retroceso; la coma entra como el punto
-    // decimal (antes se tiraba y "1500,00" quedaba 150000).
-    for (const auto& [tecla, queda] : std::vector<std::pair<int, int>>{{'5', '5'}, {'.', '.'}, {'-', '-'}, {8, 8}, {'a', 0}, {',', '.'}, {' ', 0}}) {
+    // Mientras se edita, el importe pasa por la edición común de las cifras: cifras, menos, retroceso y
+    // los dos separadores como se escriben (la celda se lee entera al dejarla: "1.234,56" es 1234.56);
+    // antes la coma entraba como un punto y "1.234,56" quedaba "1.234.56".
+    g.SetEditText(QString());
+    for (const auto& [tecla, queda] : std::vector<std::pair<int, int>>{{'-', '-'}, {'5', '5'}, {8, 8}, {'a', 0}, {' ', 0}, {'.', '.'}, {',', ','}}) {
         int t = tecla;
-        CobranzaCtaCte::FgrCP_KeyPressEdit(t);
+        c.FgrCP_KeyPressEdit(CobranzaCtaCte::cpImporte, t);
         EXPECT_EQ(t, queda) << tecla;
     }
     // Un importe que no es una cifra vuelve a todo lo abierto, y se dice por qué.

@@ -58,17 +58,26 @@ CajaTexto Correr(const Paso& p, bool& pasa) {
 TEST(EdicionTipada, TablaDeCasos) {
     const Paso casos[] = {
         {"N(8,2) lleno: un dígito más se traga", "N(8,2)", "12345678", 8, 0, '9', false, "", false, "12345678", -1},
-        {"N(8,2) lleno: el punto lo pone el filtro", "N(8,2)", "12345678", 8, 0, '.', false, "", false, "12345678.", 9},
+        {"N(8,2) lleno: el punto entra", "N(8,2)", "12345678", 8, 0, '.', false, "", true, "12345678.", 9},
         {"N(8,2) primer decimal", "N(8,2)", "12345678.", 9, 0, '1', false, "", true, "12345678.1", -1},
         {"N(8,2) segundo decimal", "N(8,2)", "12345678.1", 10, 0, '2', false, "", true, "12345678.12", -1},
         {"N(8,2) tercer decimal se traga", "N(8,2)", "12345678.12", 11, 0, '3', false, "", false, "12345678.12", -1},
         {"punto en cuadro vacío da 0.", "N(8,2)", "", 0, 0, '.', false, "", true, "0.", 2},
-        {"punto tras el primer dígito", "N(8,2)", "123", 1, 0, '.', false, "", false, "1.23", 2},
-        {"punto sin decimales se traga", "N(5,0)", "12", 2, 0, '.', false, "", false, "12", -1},
-        {"segundo punto se traga", "N(5,2)", "1.2", 3, 0, '.', false, "", false, "1.2", -1},
-        {"retroceso tras el punto", "N(3,2)", "123.45", 4, 0, TeclaRetroceso, false, "", false, "123", 3},
+        {"punto tras el primer dígito", "N(8,2)", "123", 1, 0, '.', false, "", true, "1.23", 2},
+        {"punto tras cuatro cifras que no caben como decimales", "N(8,2)", "12345", 1, 0, '.', false, "", false, "12345", -1},
+        {"punto en un cuadro sin decimales (lo decide la lectura)", "N(5,0)", "12", 2, 0, '.', false, "", true, "12.", -1},
+        {"segundo punto tras un grupo que no es de miles se traga", "N(5,2)", "1.2", 3, 0, '.', false, "", false, "1.2", -1},
+        {"segundo punto tras un grupo de miles", "N(9,2)", "1.234", 5, 0, '.', false, "", true, "1.234.", -1},
+        {"coma decimal tras los miles con punto", "N(9,2)", "1.234", 5, 0, ',', false, "", true, "1.234,", -1},
+        {"tres cifras tras el punto: pueden ser miles", "N(9,2)", "1.23", 4, 0, '4', false, "", true, "1.234", -1},
+        {"cuatro cifras tras el punto no son miles ni decimales", "N(9,2)", "1.234", 5, 0, '5', false, "", false, "1.234", -1},
+        {"decimales tras la coma decimal", "N(9,2)", "1.234,5", 7, 0, '6', false, "", true, "1.234,56", -1},
+        {"un tercer decimal tras la coma decimal se traga", "N(9,2)", "1.234,56", 8, 0, '7', false, "", false, "1.234,56", -1},
+        {"un separador tras el decimal se traga", "N(9,2)", "1.234,5", 7, 0, '.', false, "", false, "1.234,5", -1},
+        {"dos separadores seguidos se tragan", "N(9,2)", "12.", 3, 0, ',', false, "", false, "12.", -1},
+        {"retroceso tras el punto borra como el cuadro", "N(3,2)", "123.45", 4, 0, TeclaRetroceso, false, "", true, "12345", 3},
         {"retroceso común pasa", "N(3,2)", "123.45", 6, 0, TeclaRetroceso, false, "", true, "123.4", -1},
-        {"retroceso sobre selección con punto", "N(3,2)", "123.45", 2, 2, TeclaRetroceso, false, "", false, "124", 3},
+        {"retroceso sobre selección con punto", "N(3,2)", "123.45", 2, 2, TeclaRetroceso, false, "", true, "1245", 2},
         {"menos al comienzo con tipo negativo", "N(-12,2)", "5", 0, 0, '-', false, "", true, "-5", -1},
         {"menos sin tipo negativo se traga", "N(12,2)", "5", 0, 0, '-', false, "", false, "5", -1},
         {"menos fuera del comienzo se traga", "N(-12,2)", "5", 1, 0, '-', false, "", false, "5", -1},
@@ -79,15 +88,15 @@ TEST(EdicionTipada, TablaDeCasos) {
         {"Ctrl+C pasa", "N(8,2)", "1", 1, 0, TeclaCopiar, false, "", true, "1", -1},
         {"pegar 1234.567 en N(6,2)", "N(6,2)", "9", 1, 0, TeclaPegar, false, "1234.567", false, "1234.57", 7},
         {"pegar texto sin número no pega", "N(1,0)", "9", 1, 0, TeclaPegar, false, "abc", false, "9", 1},
-        {"la coma es el punto decimal", "N(8,2)", "1500", 4, 0, ',', false, "", false, "1500.", 5},
-        {"la coma en el medio corre los decimales", "N(8,2)", "123", 1, 0, ',', false, "", false, "1.23", 2},
+        {"la coma entra como se escribe", "N(8,2)", "1500", 4, 0, ',', false, "", true, "1500,", 5},
+        {"la coma en el medio", "N(8,2)", "123", 1, 0, ',', false, "", true, "1,23", 2},
         {"pegar en cuadro de texto", "C(20)", "x", 1, 0, TeclaPegar, false, "hola mundo", false, "HOLA MUNDO", 10},
         {"letra en mayúscula", "C(5)", "ab", 2, 0, 'c', false, "", true, "abC", -1},
         {"C(n) respeta el largo", "C(2)", "AB", 2, 0, 'c', false, "", true, "AB", -1},
         {"tipo en minúscula no convierte", "c(5)", "", 0, 0, 'x', false, "", true, "x", -1},
         {"fecha sin filtro", "F()", "1", 1, 0, 'z', false, "", true, "1z", -1},
-        {"Supr delante del punto", "N(3,2)", "123.45", 3, 0, TeclaSuprimir, true, "", false, "123", 3},
-        {"Supr sobre selección con punto", "N(3,2)", "123.45", 3, 2, TeclaSuprimir, true, "", false, "123", 3},
+        {"Supr delante del punto borra como el cuadro", "N(3,2)", "123.45", 3, 0, TeclaSuprimir, true, "", true, "123.45", -1},
+        {"Supr sobre selección con punto", "N(3,2)", "123.45", 3, 2, TeclaSuprimir, true, "", true, "123.45", -1},
         {"Supr común pasa", "N(3,2)", "123.45", 0, 0, TeclaSuprimir, true, "", true, "123.45", -1},
     };
     for (const auto& p : casos) {
@@ -194,11 +203,11 @@ TEST(EdicionTipada, LaTeclaQueNoEntraDiceLoQueAdmiteElCuadro) {
         const char* aviso;
     } casos[] = {
         {"N(-9,2)", "123456789", 9, '0', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
-        {"N(-9,2)", "1.25", 4, '7', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
+        {"N(-9,2)", "1.257", 5, '7', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
         {"N(-9,2)", "12", 2, 'a', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
-        {"N(4,0)", "12", 2, ',', "El cuadro admite hasta 4 cifras, sin decimales"},
+        {"N(4,0)", "1234", 4, '5', "El cuadro admite hasta 4 cifras, sin decimales"},
         {"N(1,1)", "1", 1, '2', "El cuadro admite hasta 1 cifra entera y 1 decimal"},
-        {"N(-9,2)", "1.5", 3, ',', "La cifra ya tiene su punto decimal"},
+        {"N(-9,2)", "1.5", 3, ',', "Los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez"},
         {"N(9,2)", "5", 0, '-', "El cuadro no admite negativos"},
         {"N(-9,2)", "-5", 0, '-', "El signo menos va una sola vez, adelante"},
         {"C(3)", "ABC", 3, 'd', "El cuadro admite hasta 3 caracteres"},
@@ -305,7 +314,7 @@ TEST(EdicionTipada, FiltroSobreUnCuadroReal) {
     InstalarEdicion(&supr);
     supr.setCursorPosition(3);
     QTest::keyClick(&supr, Qt::Key_Delete);
-    EXPECT_EQ(supr.text(), QStringLiteral("123"));
+    EXPECT_EQ(supr.text(), QStringLiteral("12345"));   // borra como el cuadro: la lectura al dejarlo no lo toma
 }
 
 TEST(EdicionTipada, CeldaDeGrillaEnEdicion) {
@@ -483,6 +492,14 @@ public:
         for (int i = 0; i < 200 && !elegida; ++i) QTest::qWait(5);
         EXPECT_TRUE(elegida) << accion;
     }
+    void Entrar() {
+        QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&caja, &e);
+    }
+    void Dejar() {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&caja, &e);
+    }
     QLineEdit caja;
 };
 
@@ -519,16 +536,76 @@ TEST_F(CuadroNumericoReal, CadaCaminoDePegadoLeeLoPegadoEntero) {
     }
 }
 
-// "Cortar" y "Eliminar" del menú borran como Supr: sin el punto no quedan más cifras enteras que las
-// del cuadro (antes "123.45" con el punto cortado quedaba 12345 en un cuadro de tres).
+// "Cortar" y "Eliminar" del menú borran como Supr, como el cuadro: "123.45" sin el punto es 12345, que
+// en un cuadro de tres cifras enteras no se toma al dejarlo (antes se cortaba en silencio a 123).
 TEST_F(CuadroNumericoReal, CortarDelMenuBorraComoSupr) {
     caja.setProperty("Tag", QStringLiteral("N(3,2)"));
     for (const char* accion : {"Cu&t", "Delete"}) {
         caja.setText(QStringLiteral("123.45"));
+        caja.setProperty("TextoAlEntrar", caja.text());
         caja.setSelection(3, 1);
         PorElMenu(accion);
-        EXPECT_EQ(caja.text(), QStringLiteral("123")) << accion;
+        EXPECT_EQ(caja.text(), QStringLiteral("12345")) << accion;
+        dialogos().Limpiar();
+        Dejar();
+        EXPECT_EQ(caja.text(), QStringLiteral("123.45")) << accion;
+        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El importe \"12345\" no cabe: el cuadro admite hasta 3 cifras enteras y 2 decimales")});
     }
+}
+
+// Tecla por tecla, como la escribe un usuario de acá o una planilla, y dejando el cuadro: lo que queda
+// es lo escrito entero (antes "1.234,56" quedaba 1.23, "1,234.56" 1.23 y "1500,00" pasaba por el punto).
+TEST_F(CuadroNumericoReal, LoEscritoSeLeeEnteroAlDejarElCuadro) {
+    const struct {
+        const char* tag;
+        const char* teclas;
+        const char* escrito;   // lo que se ve antes de dejar el cuadro
+        const char* queda;     // después
+        const char* mensaje;   // vacío: ninguno
+    } casos[] = {
+        {"N(-9,2)", "1500,00", "1500,00", "1500.00", ""},
+        {"N(-9,2)", "1.234,56", "1.234,56", "1234.56", ""},
+        {"N(-9,2)", "1,234.56", "1,234.56", "1234.56", ""},
+        {"N(-9,2)", "150,50", "150,50", "150.50", ""},
+        {"N(-9,2)", "1500", "1500", "1500", ""},
+        {"N(-9,2)", "-1.234,5", "-1.234,5", "-1234.50", ""},
+        {"N(12,4)", "1,050.25", "1,050.25", "1050.2500", ""},
+        {"N(7,0)", "1500,00", "1500,00", "1500", ""},
+        {"N(7,0)", "1,5", "1,5", "100.00", "El número \"1,5\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
+        {"N(-9,2)", "12345678901234567890", "123456789", "100.00",
+         "El importe escrito no entra en el cuadro, que admite hasta 9 cifras enteras y 2 decimales: se escribieron más cifras de las que se ven"},
+        {"N(-9,2)", "1.234", "1.234", "100.00",
+         "El importe \"1.234\" tiene 3 decimales y el cuadro admite hasta 9 cifras enteras y 2 decimales (un punto solo es el decimal; los "
+         "miles se separan con coma: 1,234 o 1.234,00)"},
+        {"N(-9,2)", "1,23,4", "1,234", "100.00",
+         "El importe escrito no se toma: los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez (el "
+         "cuadro no tomó un separador)"},
+        {"N(7,0)", "1.234,56", "1.234,56", "100.00", "El número \"1.234,56\" tiene decimales y el cuadro admite hasta 7 cifras, sin decimales"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.teclas);
+        caja.setProperty("Tag", QString::fromLatin1(c.tag));
+        caja.setText(QStringLiteral("100.00"));
+        Entrar();
+        caja.selectAll();
+        dialogos().Limpiar();
+        QTest::keyClicks(&caja, QString::fromUtf8(c.teclas));
+        EXPECT_EQ(caja.text(), QString::fromUtf8(c.escrito));
+        EXPECT_TRUE(dialogos().Textos().isEmpty()) << "una tecla no abre un mensaje";
+        Dejar();
+        EXPECT_EQ(caja.text(), QString::fromUtf8(c.queda));
+        EXPECT_EQ(dialogos().Textos().join('\n'), QString::fromUtf8(c.mensaje));
+    }
+}
+
+// Ctrl+A selecciona todo el cuadro: "seleccionar todo y escribir 12" sobre 8500 da 12 (antes 128500).
+TEST_F(CuadroNumericoReal, CtrlASeleccionaTodoElCuadro) {
+    caja.setText(QStringLiteral("8500"));
+    caja.setCursorPosition(0);
+    QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(caja.selectedText(), QStringLiteral("8500"));
+    QTest::keyClicks(&caja, QStringLiteral("12"));
+    EXPECT_EQ(caja.text(), QStringLiteral("12"));
 }
 
 TEST_F(CuadroNumericoReal, LoQueNoEntraSeVeJuntoAlCuadro) {
@@ -539,10 +616,11 @@ TEST_F(CuadroNumericoReal, LoQueNoEntraSeVeJuntoAlCuadro) {
     EXPECT_EQ(caja.text(), QStringLiteral("123456789"));
     EXPECT_EQ(caja.property("AvisoEdicion").toString(), QStringLiteral("El cuadro admite hasta 9 cifras enteras y 2 decimales"));
     EXPECT_TRUE(dialogos().Textos().isEmpty()) << "una tecla no abre un mensaje";
-    // La coma que se escribe es el punto decimal: "1500,00" es 1500.00, no 150000.
+    // La coma entra como se escribe: "1500,00" es 1500.00, no 150000.
     caja.clear();
     QTest::keyClicks(&caja, QStringLiteral("1500,00"));
-    EXPECT_EQ(caja.text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(caja.text(), QStringLiteral("1500,00"));
+    EXPECT_EQ(basFunciones::RechazoCifraCaja(&caja, QStringLiteral("La cifra")), QString());
     // Un método de entrada (un teclado de ancho completo) pasa por el filtro carácter por carácter.
     caja.clear();
     caja.setProperty("AvisoEdicion", QVariant());
@@ -554,5 +632,5 @@ TEST_F(CuadroNumericoReal, LoQueNoEntraSeVeJuntoAlCuadro) {
     QInputMethodEvent ascii(QString(), {});
     ascii.setCommitString(QStringLiteral("42,5"));
     QApplication::sendEvent(&caja, &ascii);
-    EXPECT_EQ(caja.text(), QStringLiteral("42.5"));
+    EXPECT_EQ(caja.text(), QStringLiteral("42,5"));
 }

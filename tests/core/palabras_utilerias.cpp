@@ -90,6 +90,44 @@ protected:
     QString archivo;
 };
 
+// El punto de venta y el número de un comprobante se piden con los límites del organismo: uno fuera de
+// ellos se dice y se vuelve a pedir, nunca llega como otro número (antes "75535" llegaba como el punto
+// 9999 y "4294967357" como el número 61, por la conversión a qint16 y a qint32 del miembro).
+TEST_P(PalabrasCaja, ElPuntoDeVentaYElNumeroFueraDeSusLimitesSeDicenYSeVuelvenAPedir) {
+    ingresar("ADMIN", "clave");
+    QVariantList recibido;
+    Palabras::Registrar(QStringLiteral("PRUEBA_COMPROBANTE"), QStringLiteral("mnuMovCaja"), {Palabras::PuntoDeVenta(), Palabras::NumeroComprobante()},
+                        [&recibido](const Palabras::Respuestas& r) { recibido = {r.Entero16(0), r.EnteroInt(1)}; });
+    for (const char* e : {"0", "100000", "7", "4294967357", "100000000", "61"}) dialogos().ResponderEntrada(QString::fromLatin1(e));
+    ejecutar(QStringLiteral("PRUEBA_COMPROBANTE"));
+    EXPECT_EQ(avisos(), (QStringList{"Punto de venta: el número \"0\" no está entre 1 y 99,998",
+                                     "Punto de venta: el número \"100000\" no está entre 1 y 99,998",
+                                     "Número: el número \"4294967357\" no está entre 1 y 99,999,999",
+                                     "Número: el número \"100000000\" no está entre 1 y 99,999,999"}));
+    EXPECT_EQ(recibido, (QVariantList{qint16(7), 61}));
+    // Un punto de venta que el organismo admite y el miembro no puede recibir (un qint16) se dice y la
+    // palabra no corre.
+    recibido.clear();
+    dialogos().Limpiar();
+    for (const char* e : {"75535", "61"}) dialogos().ResponderEntrada(QString::fromLatin1(e));
+    ejecutar(QStringLiteral("PRUEBA_COMPROBANTE"));
+    Palabras::Quitar(QStringLiteral("PRUEBA_COMPROBANTE"));
+    EXPECT_TRUE(avisos().join('|').contains("El número \"75535\" no está entre -32,768 y 32,767")) << avisos().join('|').toStdString();
+    EXPECT_TRUE(recibido.isEmpty());
+    // Las palabras de los comprobantes los piden así ("GENERAR_REMITO", "ANULAR_COMPROBANTE", ...).
+    for (const char* palabra : {"GENERAR_REMITO", "GENERAR_X", "REFACTURAR", "ANULAR_COMPROBANTE", "PEDIDO_CLIENTE", "IMPRIMIR_COMISIONES"}) {
+        const Palabras::Palabra* w = Palabras::Buscar(QString::fromLatin1(palabra));
+        if (!w) continue;   // de otro módulo, que esta prueba no carga
+        int puntos = 0;
+        for (const Palabras::Argumento& a : w->argumentos)
+            if (a.pregunta == QLatin1String("Punto de venta")) {
+                ++puntos;
+                EXPECT_EQ(a.maximo, Palabras::PuntoVentaMaximo) << palabra;
+            }
+        EXPECT_EQ(puntos, 1) << palabra;
+    }
+}
+
 TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionNoCorreNada) {
     ingresar("ADMIN", "clave");
     ahora = QDateTime(QDate(2024, 5, 20), QTime(9, 0));
@@ -482,6 +520,11 @@ TEST(PalabrasRespuestas, UnEnteroQueNoCabeEnUnIntNoLlegaComoOtroNumero) {
     }
     EXPECT_EQ(r.EnteroInt(2), 2147483647);
     EXPECT_EQ(r.EnteroInt(3), -2147483647 - 1);
+    // Como qint16 (un punto de venta, una sección): 75535 no es el 9999 que daba la conversión.
+    const Palabras::Respuestas corto(QVariantList{qint64(75535), qint64(-32769), qint64(32767)});
+    for (int i : {0, 1}) EXPECT_THROW((void)corto.Entero16(i), ErrorErp) << i;
+    EXPECT_EQ(corto.Entero16(2), 32767);
+    EXPECT_THROW((void)Palabras::ComoInt(4294967357LL, QStringLiteral("El cliente")), ErrorErp);
 }
 
 } // namespace

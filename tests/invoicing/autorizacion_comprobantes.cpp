@@ -157,14 +157,33 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
 }
 
 TEST_P(AutorizacionComprobantes, RechazosAntesDeMandarYDelFisco) {
-    // Punto de venta asociado negativo: nada se manda.
+    // El punto de venta y el número de la factura relacionada se leen enteros y con los límites del
+    // organismo: lo que no lo es se dice y se vuelve a pedir; cancelado, nada se manda (antes "tres" se
+    // volvía a pedir sin una palabra y 4294967299 se mandaba como el punto 3).
+    const QString enteros = QStringLiteral(" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)");
     crearComprobante9999(Comprobante9999Prueba(QStringLiteral("NC"), QStringLiteral("A"), 20, perez).renglon(3, 100, 21));
-    dialogos().ResponderEntrada(QStringLiteral("tres"));
-    dialogos().ResponderEntrada(QStringLiteral("-1"));
+    for (const char* e : {"tres", "-1", "0", "4294967299"}) dialogos().ResponderEntrada(QString::fromLatin1(e));
+    dialogos().ResponderEntrada(QString(), false);
     clsFacturador::ResultadoAutorizacion r = autorizar(QStringLiteral("NC"), QStringLiteral("A"), 20);
     EXPECT_EQ(r.estado, clsFacturador::EstadoAutorizacion::Rechazado);
-    EXPECT_EQ(dialogos().Textos().last(), "Punto de Venta inválido");
+    QStringList avisos;
+    for (const auto& m : dialogos().Mostrados())
+        if (m.tipo == QLatin1String("mensaje")) avisos << m.texto;
+    EXPECT_EQ(avisos, (QStringList{"El Punto de Venta de la factura relacionada \"tres\"" + enteros,
+                                   "El Punto de Venta de la factura relacionada \"-1\" no está entre 1 y 99,998",
+                                   "El Punto de Venta de la factura relacionada \"0\" no está entre 1 y 99,998",
+                                   "El Punto de Venta de la factura relacionada \"4294967299\" no está entre 1 y 99,998"}));
     EXPECT_EQ(afip->Pedidos(QStringLiteral("FECAESolicitar")), 0);
+    // Un número de más de ocho cifras tampoco se manda: se vuelve a pedir y va el que se escribió después.
+    dialogos().Limpiar();
+    for (const char* e : {"3", "99999999999", "465"}) dialogos().ResponderEntrada(QString::fromLatin1(e));
+    r = autorizar(QStringLiteral("NC"), QStringLiteral("A"), 20);
+    ASSERT_TRUE(r) << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("El número de la factura relacionada \"99999999999\" no está entre 1 y 99,999,999")))
+        << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(cuerpo(QStringLiteral("FECAESolicitar")).contains("<ar:PtoVta>3</ar:PtoVta><ar:Nro>465</ar:Nro>"))
+        << cuerpo(QStringLiteral("FECAESolicitar")).toStdString();
+    EXPECT_TRUE(ValorConsulta("SELECT obscae_c FROM CabFac WHERE tipooo_c = 'NC' AND sucurs_c = 5").toString().contains("Comp. Asociado Factura A-3-465"));
 
     // No es del 9999 / no existe.
     dialogos().Limpiar();

@@ -361,7 +361,9 @@ TEST_P(ImpresosDesdeLaCaja, SeRechazanSinElDerechoYLaClaveSePideHastaQueSeaUnNum
     Ejecutar("ADMIN", "clave", QStringLiteral("COTIZACION_EXPORTACION"));
     QStringList textos;
     for (const auto& m : dialogos().Mostrados()) textos << m.texto;
-    EXPECT_EQ(textos, (QStringList{"Número de la cotización de exportación", "Debe ingresar un valor numerico", "Número de la cotización de exportación",
+    EXPECT_EQ(textos, (QStringList{"Número de la cotización de exportación",
+                                   "El número \"siete\" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)",
+                                   "Número de la cotización de exportación",
                                    "No se encuentran datos. Verifique datos ingresados"}));
     dialogos().ResponderEntrada("FC-A-uno-1");
     Ejecutar("ADMIN", "clave", QStringLiteral("PACIENTE"));

@@ -23,7 +23,8 @@ TEST(ImpresionProgramaEntregado, LasPalabrasDeLosImpresosMuestranLaVistaPrevia) 
     for (const char* palabra : {"EXPORTACION", "EXPORTACION_CEREAL", "COTIZACION_EXPORTACION", "PERCEPCION", "PACIENTE"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuResumenCta").arg(palabra))) << palabra << ": " << todo.toStdString();
     EXPECT_TRUE(s.Tiene("dialogo mensaje Desea Imprimir el Duplicado y Triplicado...?")) << todo.toStdString();
-    EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo.toStdString();
+    EXPECT_TRUE(s.Tiene("dialogo mensaje El número \"uno\" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)"))
+        << todo.toStdString();
     EXPECT_FALSE(todo.contains("No se encuentran datos")) << todo.toStdString();
     EXPECT_TRUE(s.Tiene("abrir " + paciente + " frmReportesExportar")) << todo.toStdString();
     QFile f(rtf);

@@ -1,6 +1,7 @@
 // El remito y lo que viaja con él: el título y los campos del remito, sus copias y su diseño por
 // instalación y puesto, el ticket de balanza, los tickets de las cajas de un embalaje, la receta
 // fitosanitaria con su número y el remito que viaja como carta de porte.
+#include "core/base/Formato.h"
 #include "impresion_prueba.h"
 #include "PantallaPrueba.h"
 #include "core/base/Dialogos.h"
@@ -277,17 +278,19 @@ TEST_P(ImpresionReceta, ElNumeroEscritoAManoDaUnaCopiaYUnNumeroFueraDeRangoSeRec
     EXPECT_EQ(Campo(una[0], "lblnumero_516"), "N° DE RECETA: 00000120");
     EXPECT_EQ(Contador(), 121);
 
-    for (const char* escrito : {"40000", "0"}) {
+    // Fuera de 1 a 32767 (o no un número entero) se dice y se vuelve a pedir; cancelado, no se imprime.
+    for (const char* escrito : {"40000", "0", "12a"}) {
+        SCOPED_TRACE(escrito);
+        dialogos().Limpiar();
         dialogos().ResponderEntrada(QString::fromLatin1(escrito));
-        std::vector<PedidoReporte> p;
-        try {
-            p = Receta(2);
-            ADD_FAILURE() << "sin error para " << escrito;
-        } catch (const ErrorErp& e) {
-            EXPECT_EQ(e.Description, "El número de receta debe estar entre 1 y 32767");
-        }
+        dialogos().ResponderEntrada(QString(), false);
+        const auto p = Receta(2);
         EXPECT_TRUE(p.empty());
         EXPECT_EQ(Contador(), 121);
+        const Formato::Cifra c = Formato::LeerEntero(QString::fromLatin1(escrito));
+        const QString motivo = c.Bien() ? QStringLiteral("El número de receta \"%1\" no está entre 1 y 32,767").arg(QString::fromLatin1(escrito))
+                                        : c.Aviso(QStringLiteral("El número de receta"));
+        EXPECT_TRUE(dialogos().Textos().contains(motivo)) << dialogos().Textos().join(" | ").toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // Una tabla maestra nueva sin nada propio: su paso de esquema y su definición registrada bastan
 // para abrir su pantalla por nombre, agregar, grabar, navegar y buscar. Los tipos de entrada de
 // los cuadros salen de las columnas declaradas y el estado de la pantalla es el del controlador.
+#include "core/base/Importe.h"
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/abm/FrmMantenimiento.h"
@@ -81,7 +82,7 @@ TEST_P(MaestroPorDefinicion, UnaTablaNuevaCuestaSuPasoYSuDefinicion) {
     EXPECT_EQ(f.TxtData[3]->property("AvisoEdicion").toString(), "El cuadro admite hasta 5 cifras enteras y 2 decimales");
     dialogos().Limpiar();
     Pulsar(f.CmdABM[0]);
-    EXPECT_TRUE(Mostro(dialogos(), "El número escrito no entra en el cuadro, que admite hasta 5 cifras enteras y 2 decimales: se "
+    EXPECT_TRUE(Mostro(dialogos(), "El importe escrito no entra en el cuadro, que admite hasta 5 cifras enteras y 2 decimales: se "
                                    "escribieron más cifras de las que se ven"));
     EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
     EXPECT_EQ(f.CmdABM[0]->text(), "&Agregar");
@@ -89,7 +90,8 @@ TEST_P(MaestroPorDefinicion, UnaTablaNuevaCuestaSuPasoYSuDefinicion) {
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM RubrosPrueba").toString(), "FERRETERIA");
     EXPECT_EQ(ValorConsulta("SELECT Codigo FROM RubrosPrueba").toString(), "FE12");
-    EXPECT_TRUE(ValorConsulta("SELECT Comision FROM RubrosPrueba").isNull());
+    // El cuadro volvió a lo que tenía al entrar (vacío): la fila no lleva la cifra cortada.
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Comision FROM RubrosPrueba")), Importe());
 
     // Una segunda fila; la grilla las lista por nombre con los anchos de la definición.
     Pulsar(f.CmdABM[0]);

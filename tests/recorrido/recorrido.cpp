@@ -21,7 +21,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, texto, desajuste, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, salida, fin, pide
+    QString tipo;      // error, registro, texto, desajuste, cifra, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, salida, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -45,6 +45,10 @@ const Esperado kEsperados[] = {
     // abrir la ventana es "Datos.xls" de la carpeta "Z:\DB\" de la instalación; un libro que no se puede
     // abrir se dice con "Número de error: " y "Descripción del error: ". La demostración no trae ese libro.
     {"botones", "", "error", "Form1>Command*", "Número de error: 53"},
+    // En la carga de IVA el Total de la fila es la suma de sus importes: al dejar cualquier cuadro de
+    // importe, también el del Total, la ventana lo vuelve a sumar (lo escrito en él no queda).
+    {"menu", "", "cifra", "mnuCargaIVA", "TxtData(23)"},
+    {"ventanas", "", "cifra", "FrmIVAABM", "TxtData(23)"},
 };
 
 struct Resultado {
@@ -54,6 +58,7 @@ struct Resultado {
     QList<Hallazgo> hallazgos;
     int corridas = 0;
     qint64 paredMs = 0;
+    int cuadrosCifras = 0;   // los cuadros de cifras en que se escribió
 };
 
 // Los botones que pide el código de un mensaje (los bits de botones) y los que muestra la ventana de
@@ -127,6 +132,11 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
         } else if (tipo == QLatin1String("salida") && c.value(3) == QLatin1String("abierta")) {
             // La ventana que abrió ADMIN no se deja con su propio botón para el usuario que entró después.
             r.hallazgos << Hallazgo{"salida", p, QStringLiteral("%1 sigue abierta después de %2").arg(c.value(1), c.value(2))};
+        } else if (tipo == QLatin1String("cifras")) {
+            r.cuadrosCifras += c.value(2).toInt();
+        } else if (tipo == QLatin1String("cifra")) {
+            // Un cuadro de cifras que leyó otro número de lo escrito: "ventana | cuadro | qué pasó".
+            r.hallazgos << Hallazgo{"cifra", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("pide")) {
             r.hallazgos << Hallazgo{"pide", p, QStringLiteral("preguntó algo que su lista de comandos no dice: ") + c.value(1)};
         }
@@ -246,8 +256,8 @@ void Comprobar(const Resultado& r, double procesador) {
         if (std::any_of(r.pedidos.begin(), r.pedidos.end(), [&](const QString& p) { return PedidoCoincide(e.pedido, p); }))
             sobrantes << QStringLiteral("%1 | %2 | %3").arg(QLatin1String(e.tipo), QString::fromUtf8(e.pedido), QString::fromUtf8(e.fragmento));
     }
-    std::printf("%lld pedidos en %d corridas: %.1f s de pared, %.1f s de procesador del programa\n", qint64(r.pedidos.size()),
-                r.corridas + 1, double(r.paredMs) / 1000.0, procesador);
+    std::printf("%lld pedidos en %d corridas: %.1f s de pared, %.1f s de procesador del programa; %d cuadros de cifras escritos\n",
+                qint64(r.pedidos.size()), r.corridas + 1, double(r.paredMs) / 1000.0, procesador, r.cuadrosCifras);
     EXPECT_FALSE(r.pedidos.isEmpty());
     EXPECT_TRUE(inesperados.isEmpty()) << inesperados.size() << " hallazgos:\n" << inesperados.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sobrantes.isEmpty()) << "Fallas conocidas que ya no pasan (quitarlas de kEsperados):\n"
@@ -327,6 +337,8 @@ TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
         {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tabierta",
          "salida | FrmImportarCuotas>salida | FrmImportarCuotas sigue abierta después de CmdData Salir"},
         {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tcerrada", ""},
+        {"cifra mnuArqueo\tFrmArqueo2\ttxtTotal\t\"1500,00\" quedó \"150000\" (escrito \"150000\")",
+         "cifra | mnuArqueo | FrmArqueo2 | txtTotal | \"1500,00\" quedó \"150000\" (escrito \"150000\")"},
     };
     for (const Caso& c : casos) {
         Resultado r;

@@ -143,6 +143,30 @@ TEST_P(OpcionesCaja, LaListaDeCajaAplicaSuSeccionOSuFormaDePagoYLaCotizacionEsDe
     Dejar(TxtData(w, 3));
     EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("350.5"));
     EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe::DesdeTexto("350.5"));
+    // Escrita como una planilla o como un usuario de acá se lee entera (antes "1,050.25" y "1.050,25"
+    // quedaban 1.0502 y esa era la cotización de la empresa).
+    for (const auto& [teclas, leida] : {std::pair{"2.050,25", "2050.25"}, std::pair{"1,050.25", "1050.25"}}) {
+        SCOPED_TRACE(teclas);
+        cotizacion->setFocus();
+        cotizacion->selectAll();
+        QTest::keyClicks(cotizacion, teclas);
+        Dejar(TxtData(w, 3));
+        EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto(leida));
+        EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe::DesdeTexto(leida));
+    }
+    // Quince cifras no entran en las catorce del cuadro: se dice, y ni la empresa ni el comprobante
+    // toman la cortada.
+    dialogos().Limpiar();
+    cotizacion->setFocus();
+    cotizacion->selectAll();
+    QTest::keyClicks(cotizacion, "123456789012345");
+    Dejar(TxtData(w, 3));
+    EXPECT_TRUE(Mostro(dialogos(), "El número escrito no entra en el cuadro, que admite hasta 14 cifras enteras y 4 decimales: se escribieron "
+                                   "más cifras de las que se ven"))
+        << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("1050.25"));
+    EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe::DesdeTexto("1050.25"));
+    EXPECT_EQ(cotizacion->text(), "1050.2500");
     // Con InstCotizacionPorComprobante, "No" la cambia solo en el comprobante.
     Opciones::Activar("InstCotizacionPorComprobante");
     dialogos().ResponderMensaje(Dialogos::RespNo);
@@ -151,7 +175,7 @@ TEST_P(OpcionesCaja, LaListaDeCajaAplicaSuSeccionOSuFormaDePagoYLaCotizacionEsDe
     QTest::keyClicks(cotizacion, "400");
     Dejar(TxtData(w, 3));
     EXPECT_TRUE(Mostro(dialogos(), "Cambia la cotización del dolar?"));
-    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("350.5"));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("1050.25"));
     EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe(400));
 
     // Formas de pago: "SIN FORMA DE PAGO" al final y elegida; la elegida es la del comprobante.

@@ -13,9 +13,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRegularExpression>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -60,6 +62,51 @@ QString RedondearDecimal(const QString& numero, int decimales) {
     return (negativo && !cero ? QStringLiteral("-") : QString()) + r;
 }
 
+// Los separadores mal puestos mientras se escribe una cifra.
+const QString MotivoMiles = QStringLiteral("Los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez");
+
+// ¿Puede `texto` (lo que quedaría escrito en un cuadro de `enteros` cifras enteras y `decimales`
+// decimales) ser el comienzo de una cifra que el cuadro admite, con el punto y la coma como los lee
+// Formato::LeerCifra? Vacío si puede; "ancho" si lleva más cifras de las que el cuadro toma; si no,
+// lo que está mal escrito. Un separador solo puede ser el decimal o el de los miles (el texto sigue);
+// con dos o más, los primeros separan los miles de a tres y el último, si es el otro signo, es el decimal.
+QString PrefijoDeCifra(const QString& texto, int enteros, int decimales) {
+    const QString t = texto.startsWith(QLatin1Char('-')) ? texto.mid(1) : texto;
+    std::vector<int> pos;
+    QString signos;
+    for (int i = 0; i < int(t.size()); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            pos.push_back(i);
+            signos += c;
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return {};   // otro texto (puesto por la ventana): lo juzga la lectura al dejar el cuadro
+        }
+    }
+    const int cifras = int(t.size()) - int(pos.size());
+    // En un cuadro sin decimales se pueden escribir los ceros de la coma ("1500,00"): la lectura al dejarlo
+    // rechaza con su motivo una cifra con decimales.
+    if (decimales <= 0) decimales = 2;
+    if (pos.empty()) return cifras > enteros ? QStringLiteral("ancho") : QString();
+    for (size_t j = 1; j < pos.size(); ++j)
+        if (pos[j] == pos[j - 1] + 1) return QStringLiteral("Dos separadores seguidos no forman una cifra");
+    const int primero = pos.front(), ultimo = int(t.size()) - pos.back() - 1;
+    if (pos.size() == 1) {
+        const bool comoDecimal = primero <= enteros && ultimo <= decimales;
+        const bool comoMiles = primero <= 3 && ultimo <= 3 && cifras <= enteros;
+        return comoDecimal || comoMiles ? QString() : QStringLiteral("ancho");
+    }
+    const QChar miles = signos.at(0);
+    for (int j = 1; j + 1 < int(signos.size()); ++j)
+        if (signos.at(j) != miles) return MotivoMiles;
+    if (primero > 3) return MotivoMiles;
+    for (size_t j = 1; j < pos.size(); ++j)
+        if (pos[j] - pos[j - 1] - 1 != 3) return MotivoMiles;
+    if (signos.back() != miles) return cifras - ultimo <= enteros && ultimo <= decimales ? QString() : QStringLiteral("ancho");
+    if (ultimo > 3) return MotivoMiles;
+    return cifras <= enteros ? QString() : QStringLiteral("ancho");
+}
+
 } // namespace
 
 QString PrefijoNumerico(const QString& texto) { return Formato::PrefijoNumerico(texto); }
@@ -90,6 +137,34 @@ Pegado FormatoPegado(const QString& portapapeles, int enteros, int decimales, bo
     return {r, QString()};
 }
 
+Pegado CifraEscrita(const QString& escrito, int enteros, int decimales, bool negativo, const QString& sujeto) {
+    const Formato::Cifra c = Formato::LeerCifra(escrito);
+    if (!c.Bien()) return {QString(), c.Aviso(sujeto)};
+    if (c.texto.isEmpty()) return {escrito, QString()};   // vacío es 0
+    const auto rechazo = [&](const QString& motivo) { return Pegado{QString(), Formato::Cifra{c.texto, {}, {}, motivo}.Aviso(sujeto)}; };
+    const bool menos = c.decimal.startsWith(QLatin1Char('-'));
+    const QString cuerpo = menos ? c.decimal.mid(1) : c.decimal;
+    const int punto = int(cuerpo.indexOf(QLatin1Char('.')));
+    QString parteEntera = punto >= 0 ? cuerpo.left(punto) : cuerpo, fraccion = punto >= 0 ? cuerpo.mid(punto + 1) : QString();
+    while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
+    while (parteEntera.size() > 1 && parteEntera.startsWith(QLatin1Char('0'))) parteEntera.remove(0, 1);
+    const bool cero = fraccion.isEmpty() && parteEntera == QLatin1String("0");
+    if (menos && !negativo && !cero) return rechazo(QStringLiteral("es negativo y el cuadro no admite negativos"));
+    if (parteEntera.size() > std::max(enteros, 1)) return rechazo(QStringLiteral("no cabe: el cuadro ") + AnchoCaja(enteros, decimales));
+    if (fraccion.size() > std::max(decimales, 0)) {
+        if (decimales <= 0) return rechazo(QStringLiteral("tiene decimales y el cuadro ") + AnchoCaja(enteros, decimales));
+        return rechazo(QStringLiteral("tiene %1 decimales y el cuadro %2 (un punto solo es el decimal; los miles se separan con "
+                                      "coma: 1,234 o 1.234,00)")
+                           .arg(fraccion.size())
+                           .arg(AnchoCaja(enteros, decimales)));
+    }
+    // Lo escrito en la forma llana queda como está; si no, la cifra sin miles con los decimales del cuadro
+    // ("1.234,56" queda "1234.56", "1500,00" en un cuadro sin decimales "1500").
+    static const QRegularExpression llana(QStringLiteral("^\\s*-?[0-9]*(\\.[0-9]*)?\\s*$"));
+    if (decimales > 0 && llana.match(escrito).hasMatch()) return {escrito, QString()};
+    return {RedondearDecimal(c.decimal, std::max(decimales, 0)), QString()};
+}
+
 void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo, const QString& portapapeles) {
     try {
@@ -117,41 +192,27 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
         if (intEnteros != 0) {
             if (KeyAscii != 0) {
                 Txt.Derecha = true;
-                // La coma que se escribe es la decimal (la tecla decimal del teclado numérico la da, y
-                // los miles no se escriben): entra como el punto, o se traga con él.
-                if (KeyAscii == ',') KeyAscii = '.';
                 const QChar k(KeyAscii);
                 const QString ancho = QStringLiteral("El cuadro ") + AnchoCaja(intEnteros, intDecimales);
+                // La tecla entra donde está el cursor (en lugar de la selección): lo que quedaría escrito.
+                const QString queda = S.left(caret) + k + S.mid(caret);
                 if (KeyAscii == TeclaRetroceso) {
-                    if (largoSel == 0) {
-                        const int antes = caret > 0 ? caret - 1 : 0;
-                        if (Txt.Text.contains('.') && Txt.Text.mid(antes, 1) == QLatin1String(".")) {
-                            KeyAscii = 0;
-                            Txt.Text = QString(Txt.Text).remove('.').left(intEnteros);
-                            Txt.SelStart = std::max(0, caret - 1);
-                            Txt.SelLength = 0;
-                        }
-                    } else if (Sel.contains('.')) {
-                        if (S.size() > intEnteros) {
-                            KeyAscii = 0;
-                            Txt.Text = S.left(intEnteros);
-                            Txt.SelStart = Txt.Text.size();
-                            Txt.SelLength = 0;
-                        }
-                    }
-                } else if (k == '.') {
-                    if (intDecimales == 0 || S.contains('.')) {
-                        KeyAscii = 0;
-                        Txt.Aviso = intDecimales == 0 ? ancho : QStringLiteral("La cifra ya tiene su punto decimal");
-                    } else if (!S.isEmpty()) {
-                        KeyAscii = 0;
-                        Txt.Text = S.left(caret) + '.' + S.mid(caret).left(intDecimales);
+                    // Borra como el cuadro: lo que queda lo lee entero la salida del cuadro.
+                } else if (k == '.' || k == ',') {
+                    // El punto y la coma entran como se escriben ("1.234,56", "1,234.56", "1500,00"): la
+                    // lectura de la cifra decide cuál es el decimal y cuál separa los miles.
+                    const QString previo = S.left(caret);
+                    if (previo.isEmpty() || previo == QLatin1String("-")) {
+                        // Al comienzo va un cero delante: ".5" es "0.5".
+                        Txt.Text = previo + QLatin1Char('0') + S.mid(caret);
                         Txt.SelStart = caret + 1;
                         Txt.SelLength = 0;
-                    } else {
-                        Txt.Text = QStringLiteral("0");
-                        Txt.SelStart = 1;
-                        Txt.SelLength = 0;
+                    } else if (const QString motivo = PrefijoDeCifra(queda, intEnteros, intDecimales); !motivo.isEmpty()) {
+                        // Lo que sigue ya no sería lo escrito: el cuadro queda marcado hasta que se borre.
+                        KeyAscii = 0;
+                        Txt.Aviso = motivo == QLatin1String("ancho") ? ancho : motivo;
+                        Txt.Desborde = true;
+                        if (motivo != QLatin1String("ancho")) Txt.MotivoDesborde = motivo;
                     }
                 } else if (k == '-') {
                     if (!(blnNegativo && !S.contains('-') && caret == 0)) {
@@ -160,25 +221,15 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                                                 : QStringLiteral("El cuadro no admite negativos");
                     }
                 } else if (k.isDigit() && KeyAscii < 128) {
-                    int cuentaEnteros = 0, cuentaDecimales = 0;
-                    const int punto = S.indexOf('.'); // base 0
-                    if (punto >= 0 && caret <= punto) cuentaEnteros = punto + 1;
-                    else if (punto >= 0) cuentaDecimales = int(S.size()) - (punto + 1) + 1;
-                    else cuentaEnteros = int(S.size()) + 1;
-                    const int menos = S.indexOf('-');
-                    if (menos >= 0) {
-                        if (caret <= menos) {
-                            KeyAscii = 0;
-                            Txt.Aviso = QStringLiteral("El signo menos va una sola vez, adelante");
-                        } else if (cuentaEnteros > 0) {
-                            --cuentaEnteros;
-                        }
-                    }
-                    if (KeyAscii != 0 && (cuentaEnteros > intEnteros || cuentaDecimales > intDecimales)) {
+                    if (S.indexOf('-') >= 0 && caret <= S.indexOf('-')) {
+                        KeyAscii = 0;
+                        Txt.Aviso = QStringLiteral("El signo menos va una sola vez, adelante");
+                    } else if (const QString motivo = PrefijoDeCifra(queda, intEnteros, intDecimales); !motivo.isEmpty()) {
                         // La cifra que no entra se ve: el cuadro dice cuántas toma.
                         KeyAscii = 0;
-                        Txt.Aviso = ancho;
+                        Txt.Aviso = motivo == QLatin1String("ancho") ? ancho : motivo;
                         Txt.Desborde = true;
+                        if (motivo != QLatin1String("ancho")) Txt.MotivoDesborde = motivo;
                     }
                 } else if (KeyAscii == TeclaPegar) {
                     const Pegado pegado = FormatoPegado(portapapeles, intEnteros, intDecimales, blnNegativo);
@@ -196,21 +247,8 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                     if (KeyAscii >= 32) Txt.Aviso = ancho;
                     KeyAscii = 0;
                 }
-            } else if (KeyCode == TeclaSuprimir) {
-                if (largoSel > 0) {
-                    if (Sel.contains('.')) {
-                        KeyCode = 0;
-                        Txt.Text = S.left(intEnteros);
-                        Txt.SelStart = std::min(caret, int(Txt.Text.size()));
-                        Txt.SelLength = 0;
-                    }
-                } else if (Txt.Text.mid(caret, 1) == QLatin1String(".")) {
-                    KeyCode = 0;
-                    Txt.Text = QString(Txt.Text).remove('.').left(intEnteros);
-                    Txt.SelStart = std::min(caret, int(Txt.Text.size()));
-                    Txt.SelLength = 0;
-                }
             }
+            // Supr borra como el cuadro.
             return;
         }
         const QString largo = QStringLiteral("El cuadro admite hasta %1 caracteres").arg(Txt.MaxLength);
@@ -276,6 +314,7 @@ void EditarCaja(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, in
     const CajaTexto antes = c;
     QString portapapeles;
     if (KeyAscii == TeclaPegar) portapapeles = pegado ? *pegado : QApplication::clipboard() ? QApplication::clipboard()->text() : QString();
+    const int tecla = KeyAscii, codigo = KeyCode;
     Sn_EdicionTxt(c, KeyAscii, KeyCode, intEnteros, intDecimales, blnNegativo, portapapeles);
     if (c.Tag != antes.Tag) Txt->setProperty("Tag", c.Tag);
     if (c.MaxLength != antes.MaxLength) Txt->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
@@ -285,9 +324,16 @@ void EditarCaja(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, in
         Txt->setCursorPosition(c.SelStart);
         if (c.SelLength > 0) Txt->setSelection(c.SelStart, c.SelLength);
     }
-    // El cuadro recuerda el texto con que quedó corto: hasta que se escriba otra cosa, no es lo escrito.
-    if (c.Desborde) Txt->setProperty("Desborde", Txt->text());
-    else if (KeyAscii != 0 || KeyCode != 0 || c.Text != antes.Text) Txt->setProperty("Desborde", QVariant());
+    // Lo que entró por el filtro (una tecla que pasó, un pegado): al dejar el cuadro se lee como escrito.
+    if (KeyAscii != 0 || KeyCode != 0 || c.Text != antes.Text) Txt->setProperty("Escrito", true);
+    // El cuadro recuerda el texto con que quedó corto: lo que se escriba después tampoco es lo escrito
+    // (el filtro lo sigue marcando), hasta que se borre, se pegue o la ventana ponga otro texto.
+    if (c.Desborde) {
+        Txt->setProperty("Desborde", Txt->text());
+        Txt->setProperty("MotivoDesborde", c.MotivoDesborde);
+    } else if (tecla == TeclaRetroceso || tecla == TeclaPegar || codigo == TeclaSuprimir || antes.Text != c.Text) {
+        Txt->setProperty("Desborde", QVariant());
+    }
     if (!c.Aviso.isEmpty()) MostrarAviso(Txt, c.Aviso);
     // Lo pegado que no entra: el cuadro quedó como estaba y el mensaje dice por qué.
     if (!c.Rechazo.isEmpty()) Dialogos::Mensaje(c.Rechazo, Dialogos::Exclamacion);
@@ -325,23 +371,112 @@ bool CajaDesbordada(const QLineEdit* Txt) {
     return marca.isValid() && marca.toString() == Txt->text();
 }
 
+namespace {
+
+// Los límites del tipo de un cuadro numérico ("N(9,2)"): false si el cuadro no es numérico.
+bool LimitesCaja(const QLineEdit* Txt, int& enteros, int& decimales, bool& negativo) {
+    const QString tag = Txt ? Txt->property("Tag").toString().trimmed() : QString();
+    if (!tag.startsWith(QLatin1String("N("), Qt::CaseInsensitive)) return false;
+    CajaTexto c;
+    c.Tag = tag;
+    int ascii = 0, codigo = 0;
+    enteros = decimales = 0;
+    negativo = true;
+    Sn_EdicionTxt(c, ascii, codigo, enteros, decimales, negativo, QString());   // solo lee los límites del tipo
+    return enteros != 0;
+}
+
+// El sujeto con su participio: "La cifra escrita", "El importe escrito".
+QString Escrito(const QString& sujeto) {
+    return sujeto + (sujeto.startsWith(QLatin1String("La "), Qt::CaseInsensitive) || sujeto.startsWith(QLatin1String("Las "), Qt::CaseInsensitive)
+                         ? QStringLiteral(" escrita")
+                         : QStringLiteral(" escrito"));
+}
+
+// Al dejar un cuadro numérico: lo escrito se lee entero; una cifra que el cuadro admite queda en la
+// forma llana ("1.234,56" queda "1234.56") y cualquier otra cosa se dice y el cuadro vuelve a lo
+// que tenía al entrar.
+// Devuelve true si lo escrito no se tomó (el cuadro volvió a lo que tenía).
+bool DejarCaja(QLineEdit* Txt) {
+    static bool dejando = false;
+    if (dejando || !Txt || Txt->isReadOnly() || !Txt->isEnabled()) return false;
+    int enteros = 0, decimales = 0;
+    bool negativo = true;
+    if (!LimitesCaja(Txt, enteros, decimales, negativo)) return false;
+    const QVariant entrada = Txt->property("TextoAlEntrar");
+    // Lo que no se escribió (el cuadro como estaba, o lo que puso la ventana) no se lee de nuevo: lo lee
+    // la ventana.
+    if (!entrada.isValid() || !Txt->property("Escrito").toBool() || (entrada.toString() == Txt->text() && !CajaDesbordada(Txt))) {
+        Txt->setProperty("TextoAlEntrar", QVariant());
+        Txt->setProperty("Escrito", QVariant());
+        return false;
+    }
+    dejando = true;
+    // Lo que el cuadro lleva: un importe (dos decimales) u otro número (una cantidad, una tasa).
+    const QString sujeto = decimales == 2 ? QStringLiteral("El importe") : QStringLiteral("El número");
+    const QString rechazo = RechazoCifraCaja(Txt, sujeto);
+    Txt->setProperty("TextoAlEntrar", QVariant());
+    Txt->setProperty("Escrito", QVariant());
+    const bool rechazada = !rechazo.isEmpty();
+    if (rechazada) {
+        Txt->setText(entrada.toString());
+        Txt->setProperty("Desborde", QVariant());
+        Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+    } else {
+        const Pegado p = CifraEscrita(Txt->text(), enteros, decimales, negativo);
+        if (p.Bien() && p.texto != Txt->text()) Txt->setText(p.texto);
+    }
+    dejando = false;
+    return rechazada;
+}
+
+} // namespace
+
 QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto) {
     if (!Txt) return {};
+    int enteros = 0, decimales = 0;
+    bool negativo = true;
+    const bool numerico = LimitesCaja(Txt, enteros, decimales, negativo);
     if (CajaDesbordada(Txt)) {
-        CajaTexto c;
-        c.Tag = Txt->property("Tag").toString();
-        int ascii = 0, codigo = 0, enteros = 0, decimales = 0;
-        bool negativo = true;
-        Sn_EdicionTxt(c, ascii, codigo, enteros, decimales, negativo, QString());   // solo lee los límites del tipo
-        return QStringLiteral("%1 escrito no entra en el cuadro, que %2: se escribieron más cifras de las que se ven")
-            .arg(sujeto, AnchoCaja(enteros, decimales));
+        if (!numerico) enteros = decimales = 0;
+        const QString motivo = Txt->property("MotivoDesborde").toString();
+        if (!motivo.isEmpty())
+            return QStringLiteral("%1 no se toma: %2 (el cuadro no tomó un separador)").arg(Escrito(sujeto), motivo.left(1).toLower() + motivo.mid(1));
+        return QStringLiteral("%1 no entra en el cuadro, que %2: se escribieron más cifras de las que se ven")
+            .arg(Escrito(sujeto), AnchoCaja(enteros, decimales));
     }
+    // Lo que se está escribiendo (el cuadro cambió desde que se entró) se lee con los límites del cuadro;
+    // lo que puso la ventana (una cifra calculada), entero y sin ellos.
+    const QVariant entrada = Txt->property("TextoAlEntrar");
+    if (numerico && entrada.isValid() && Txt->property("Escrito").toBool() && entrada.toString() != Txt->text())
+        return CifraEscrita(Txt->text(), enteros, decimales, negativo, sujeto).motivo;
     const Formato::Cifra c = Formato::LeerCifra(Txt->text());
     return c.Bien() ? QString() : c.Aviso(sujeto);
 }
 
 bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     const QEvent::Type tipo = ev->type();
+    if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
+        auto* caja = qobject_cast<QLineEdit*>(obj);
+        if (!caja || caja->property("EdicionLibre").toBool()) return false;
+        if (tipo == QEvent::FocusIn) {
+            caja->setProperty("TextoAlEntrar", caja->text());
+            caja->setProperty("Escrito", QVariant());
+            return false;
+        }
+        // Se deja el cuadro (no cuando se abre su menú o se va a otra aplicación): se lee lo escrito.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(ev)->reason();
+        if (razon == Qt::PopupFocusReason || razon == Qt::ActiveWindowFocusReason) return false;
+        bool rechazada = false;
+        try { rechazada = DejarCaja(caja); }
+        ERP_MANEJAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
+        if (!rechazada) return false;
+        // Lo escrito no se tomó y el cuadro volvió a lo que tenía: para la ventana no se escribió nada
+        // (sus filtros no ven esta salida ni se avisa editingFinished); el cuadro sale del foco como siempre.
+        const QSignalBlocker quieto(caja);
+        static_cast<QObject*>(caja)->event(ev);
+        return true;
+    }
     const bool medio = tipo == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
                        QApplication::clipboard() && QApplication::clipboard()->supportsSelection();
     if (tipo != QEvent::KeyPress && tipo != QEvent::ContextMenu && tipo != QEvent::Drop && tipo != QEvent::InputMethod && !medio)
@@ -410,7 +545,10 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
                 int enteros = 0, decimales = 0, codigo = 0, ascii = ch.unicode();
                 bool negativo = true;
                 Sn_EdicionTxt(txt, ascii, codigo, enteros, decimales, negativo);
-                if (ascii != 0) txt->insert(QString(QChar(ascii)));
+                if (ascii == 0) continue;
+                const bool corto = CajaDesbordada(txt);
+                txt->insert(QString(QChar(ascii)));
+                if (corto) txt->setProperty("Desborde", txt->text());
             }
             return true;
         }
@@ -418,6 +556,10 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     ERP_MANEJAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
     if (tipo != QEvent::KeyPress) return true;
     auto* k = static_cast<QKeyEvent*>(ev);
+    // Lo que el cuadro tenía antes de escribir, aunque no se haya entrado a él con el foco.
+    if (!txt->property("TextoAlEntrar").isValid()) txt->setProperty("TextoAlEntrar", txt->text());
+    // Ctrl+A selecciona todo el cuadro.
+    if (k->matches(QKeySequence::SelectAll)) return false;
     int enteros = 0, decimales = 0;
     bool negativo = true;
     if (k->key() == Qt::Key_Delete) {
@@ -437,8 +579,12 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     int codigo = 0;
     Sn_EdicionTxt(txt, ascii, codigo, enteros, decimales, negativo);
     if (ascii == 0) return true;
-    if (ascii != original) { // la tecla cambió (mayúsculas, la coma decimal): se escribe la nueva
+    if (ascii != original || (ascii >= 32 && CajaDesbordada(txt))) {
+        // La tecla cambió (mayúsculas): se escribe la nueva. En un cuadro que quedó corto, lo que se
+        // escribe después sigue sin ser lo escrito: la marca sigue al texto.
+        const bool corto = CajaDesbordada(txt);
         txt->insert(QString(QChar(ascii)));
+        if (corto) txt->setProperty("Desborde", txt->text());
         return true;
     }
     return false;

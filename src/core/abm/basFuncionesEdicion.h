@@ -4,7 +4,8 @@
 //
 // El tipo de entrada de un cuadro vive en su propiedad "Tag": C(n) texto de hasta n caracteres en
 // mayúsculas ("C()" sin límite), N(p,s) número de p enteros y s decimales (un "-" en el tipo
-// permite el signo menos adelante), "F()", "H()", "B()" sin filtro. Un Tag vacío se vuelve
+// permite el signo menos adelante: el punto y la coma entran como se escriben, y la cifra se lee
+// entera al dejar el cuadro), "F()", "H()", "B()" sin filtro. Un Tag vacío se vuelve
 // "C(30)" con la primera tecla.
 //
 // Sn_EdicionTxt es una función pura sobre el estado del cuadro (texto, selección, cursor) más la
@@ -33,8 +34,10 @@ struct CajaTexto {
     QString Aviso;
     /// Por qué no se pegó lo pegado (el cuadro queda como estaba): el mensaje al usuario.
     QString Rechazo;
-    /// Se tragó una cifra que no entraba: lo que el cuadro muestra es menos de lo escrito.
+    /// Se tragó una cifra que no entraba (o un separador mal puesto): lo que el cuadro muestra no es lo escrito.
     bool Desborde = false;
+    /// Con un separador tragado, por qué ("Los miles se separan de a tres cifras ..."); vacío con una cifra.
+    QString MotivoDesborde;
 };
 
 /// Lo que da pegar un texto en un cuadro numérico: el texto que queda en el cuadro, o por qué no se
@@ -50,6 +53,13 @@ struct Pegado {
 /// "#####0.00"); una que no es una cifra, que no cabe en el cuadro o que es negativa donde no se
 /// admite no se pega, y `motivo` lo dice.
 Pegado FormatoPegado(const QString& portapapeles, int enteros, int decimales, bool negativo);
+/// Lo escrito en un cuadro numérico, leído entero al dejarlo o al grabar (Formato::LeerCifra, con el
+/// punto y la coma como los lee: "1.234,56" y "1,234.56" son 1234.56, "1500,00" es 1500): `texto` es
+/// lo que queda en el cuadro (lo escrito en la forma llana queda como está; si no, la cifra sin miles
+/// con los decimales del cuadro, "1234.56"; en un cuadro sin decimales, siempre la cifra entera), o `motivo` dice con `sujeto` por qué no se toma: no es una cifra, es negativa donde no
+/// se admite, no cabe o tiene más decimales que los del cuadro (nunca se redondea ni se corta).
+Pegado CifraEscrita(const QString& escrito, int enteros, int decimales, bool negativo,
+                    const QString& sujeto = QStringLiteral("La cifra"));
 /// Lo que admite un cuadro numérico: "admite hasta 9 cifras enteras y 2 decimales" ("hasta 4
 /// cifras, sin decimales").
 QString AnchoCaja(int enteros, int decimales);
@@ -82,7 +92,9 @@ void MostrarAviso(QWidget* control, const QString& aviso);
 /// entonces ni se escribió otra cosa ni cambió su texto).
 bool CajaDesbordada(const QLineEdit* Txt);
 /// Por qué no se toma la cifra de un cuadro (vacío: se toma): la que quedó corta porque se escribieron
-/// más cifras de las que el cuadro admite, o la que no es una cifra (Formato::LeerCifra), con `sujeto`
+/// más cifras de las que el cuadro admite ("La cifra escrita no entra en el cuadro, ..."), la que se
+/// está escribiendo y no es una cifra que el cuadro admite (CifraEscrita con los límites de su tipo),
+/// o la que no es una cifra (Formato::LeerCifra; así se lee lo que puso la ventana), con `sujeto`
 /// ("El importe \"12abc\" no es un número: ...").
 QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto);
 
@@ -96,8 +108,10 @@ QString PrefijoNumerico(const QString& texto);
 
 /// Filtro de eventos que pasa por Sn_EdicionTxt todo lo que entra a un cuadro: las teclas (pulsada
 /// y Supr), el pegado por teclado (Ctrl+V, Mayús+Insert) y por el menú del cuadro, un texto soltado
-/// y lo que escribe un método de entrada; un cuadro con la propiedad "EdicionLibre" (mirada en cada
-/// tecla) lo recibe sin filtro.
+/// y lo que escribe un método de entrada; Ctrl+A selecciona todo. Al dejar un cuadro numérico lo
+/// escrito se lee entero (CifraEscrita): queda en la forma llana o, si no se toma, se dice y el cuadro
+/// vuelve a lo que tenía al entrar. Un cuadro con la propiedad "EdicionLibre" (mirada en cada tecla)
+/// lo recibe sin filtro.
 class FiltroEdicion : public QObject {
     Q_OBJECT
 public:

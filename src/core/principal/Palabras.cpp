@@ -100,9 +100,20 @@ bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
         bool ok = false;
         const Importe n = texto.isEmpty() ? Importe() : Formato::LeerNumero(texto, &ok);
         const bool entero = n.Diezmilesimos() % Importe::Escala == 0;
-        if (ok && (a.tipo == Tipo::Numero || entero)) {
-            valor = a.tipo == Tipo::Entero ? QVariant(qint64(n.Diezmilesimos() / Importe::Escala)) : QVariant::fromValue(n);
+        if (ok && a.tipo == Tipo::Numero) {
+            valor = QVariant::fromValue(n);
             return true;
+        }
+        if (ok && entero) {
+            // Un número entero llega entero y dentro de los límites del campo que lo recibe.
+            const qint64 e = n.Diezmilesimos() / Importe::Escala;
+            if (e >= a.minimo && e <= a.maximo) {
+                valor = QVariant(e);
+                return true;
+            }
+            Dialogos::Mensaje(QStringLiteral("%1: el número \"%2\" %3").arg(a.pregunta, texto, Dialogos::FueraDeLimites(a.minimo, a.maximo)),
+                              Dialogos::Critico);
+            continue;
         }
         Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Critico);
     }
@@ -128,10 +139,42 @@ bool OfreceCero(const QString& pregunta) {
 Argumento Fecha(const QString& pregunta) { return Nuevo(Tipo::Fecha, pregunta); }
 Argumento Numero(const QString& pregunta) { return Nuevo(Tipo::Numero, pregunta); }
 Argumento Entero(const QString& pregunta) { return Nuevo(Tipo::Entero, pregunta); }
+Argumento Entero(const QString& pregunta, qint64 minimo, qint64 maximo) {
+    Argumento a = Nuevo(Tipo::Entero, pregunta);
+    a.minimo = minimo;
+    a.maximo = maximo;
+    return a;
+}
+Argumento Entero16(const QString& pregunta) {
+    return Entero(pregunta, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+}
+Argumento Entero32(const QString& pregunta) {
+    return Entero(pregunta, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+}
+Argumento PuntoDeVenta(const QString& pregunta) { return Entero(pregunta, OfreceCero(pregunta) ? 0 : 1, PuntoVentaMaximo); }
+Argumento NumeroComprobante(const QString& pregunta) { return Entero(pregunta, OfreceCero(pregunta) ? 0 : 1, NumeroComprobanteMaximo); }
 Argumento Texto(const QString& pregunta) { return Nuevo(Tipo::Texto, pregunta); }
 Argumento SiNo(const QString& pregunta) { return Nuevo(Tipo::SiNo, pregunta); }
 Argumento Archivo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::Archivo, pregunta, filtro); }
 Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::ArchivoNuevo, pregunta, filtro); }
+
+int ComoInt(qint64 n, const QString& sujeto) {
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw ErrorErp::Negocio(QStringLiteral("%1 \"%2\" %3")
+                                    .arg(sujeto)
+                                    .arg(n)
+                                    .arg(Dialogos::FueraDeLimites(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    return int(n);
+}
+
+qint16 Respuestas::Entero16(int i) const {
+    const qint64 n = Entero(i);
+    if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
+        throw ErrorErp::Negocio(QStringLiteral("El número \"%1\" %2")
+                                    .arg(n)
+                                    .arg(Dialogos::FueraDeLimites(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max())));
+    return qint16(n);
+}
 
 int Respuestas::EnteroInt(int i) const {
     const qint64 n = Entero(i);

@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <limits>
 
 class Progreso;
 
@@ -55,6 +56,11 @@ struct Argumento {
     /// propone "0": Enter sin escribir nada es ese "todos", no un error. Un número que no lo es se
     /// avisa y se vuelve a pedir.
     QString propuesta;
+    /// Solo números enteros: los límites del campo que recibe la respuesta (un punto de venta, un número
+    /// de comprobante) o, si no, los del tipo. Una respuesta fuera de ellos se dice con sus límites y se
+    /// vuelve a pedir, nunca llega al miembro como otro número.
+    qint64 minimo = std::numeric_limits<qint64>::min();
+    qint64 maximo = std::numeric_limits<qint64>::max();
 };
 /// ¿La pregunta ofrece el 0: dice qué quiere decir ("(0 = todos)", ", 0 = ninguno") o lo da por
 /// todos o ninguno con otra escritura ("(0, todos)", "0 todas", "todos = 0")?
@@ -62,10 +68,29 @@ bool OfreceCero(const QString& pregunta);
 Argumento Fecha(const QString& pregunta);
 Argumento Numero(const QString& pregunta);
 Argumento Entero(const QString& pregunta);
+/// Un número entero entre `minimo` y `maximo` (los del campo que lo recibe).
+Argumento Entero(const QString& pregunta, qint64 minimo, qint64 maximo);
+/// Un número entero que el miembro recibe como qint16 (una sección, un tipo, una cantidad de copias):
+/// de -32,768 a 32,767.
+Argumento Entero16(const QString& pregunta);
+/// Un número entero que el miembro recibe como int (qint32): de -2,147,483,648 a 2,147,483,647.
+Argumento Entero32(const QString& pregunta);
+/// El punto de venta de un comprobante: de 1 a 99,998, los que admite el organismo fiscal (y 0 si la
+/// pregunta lo ofrece: "(0 = todos)").
+Argumento PuntoDeVenta(const QString& pregunta = QStringLiteral("Punto de venta"));
+/// El número de un comprobante: de 1 a 99,999,999 (y 0 si la pregunta lo ofrece).
+Argumento NumeroComprobante(const QString& pregunta = QStringLiteral("Número"));
+/// Los límites de un punto de venta y de un número de comprobante.
+constexpr qint64 PuntoVentaMaximo = 99998;
+constexpr qint64 NumeroComprobanteMaximo = 99999999;
 Argumento Texto(const QString& pregunta);
 Argumento SiNo(const QString& pregunta);
 Argumento Archivo(const QString& pregunta, const QString& filtro = QString());
 Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro = QString());
+
+/// Un número entero que sale de una respuesta (el id de la cuenta o del código respondidos) y el
+/// miembro recibe como int: uno que no cabe es un error de negocio con `sujeto` y sus límites.
+int ComoInt(qint64 n, const QString& sujeto);
 
 /// Las respuestas a los argumentos, en su orden, ya convertidas.
 class Respuestas {
@@ -75,6 +100,9 @@ public:
     QDate Fecha(int i) const { return valores_.value(i).toDate(); }
     ::Importe Numero(int i) const { return ::Importe::Desde(valores_.value(i)); }
     qint64 Entero(int i) const { return valores_.value(i).toLongLong(); }
+    /// La respuesta entera que el miembro recibe como qint16: una que no cabe es un error de negocio
+    /// con sus límites y la palabra no corre, nunca con otro número.
+    qint16 Entero16(int i) const;
     /// La respuesta entera que el miembro recibe como int: una que no cabe es un error de negocio
     /// ("El número \"4294967297\" no está entre ...") y la palabra no corre, nunca con otro número.
     int EnteroInt(int i) const;

@@ -18,6 +18,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -50,6 +51,12 @@
 #include <set>
 
 namespace {
+
+// El nombre de un cuadro de una ventana: el del control con su índice ("TxtData(3)").
+QString NombreCuadro(const QWidget* t) {
+    const QVariant i = t->property("Index");
+    return t->objectName() + (i.isValid() ? QStringLiteral("(%1)").arg(i.toInt()) : QString());
+}
 
 // El texto de un botón o de una herramienta sin el "&" del atajo.
 QString Rotulo(const QString& t) { return QString(t).remove(QLatin1Char('&')).trimmed(); }
@@ -297,6 +304,9 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // Escribe en cada cuadro de cifras de una ventana abierta, tecla por tecla, y mira lo que lee.
+    void Cifras(QWidget* w, const QString& p);
+
     // ---- recorrido
     QList<Tarea> Tareas(const QString& clase);
     void Paso(const Tarea& t);
@@ -361,6 +371,8 @@ private:
     std::map<QString, QStringList> pulsables_;
     bool afirmar_ = false;   // el usuario del recorrido de grabar contesta que sí
     std::set<QString> desajustes_;
+    // El recorrido del menú y el de las ventanas escriben en sus cuadros de cifras (Cifras).
+    bool cifras_ = false;
 };
 
 QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
@@ -918,6 +930,93 @@ bool Sondeo::Ingresar(const QString& usuario, const QString& clave) {
     return basUsuarios::HayIngreso() && Sistema().Usuario.compare(usuario, Qt::CaseInsensitive) == 0;
 }
 
+void Sondeo::Cifras(QWidget* w, const QString& p) {
+    // Cada cuadro de cifras a la vista que se puede escribir (tipo "N(p,s)" con decimales: un importe,
+    // una tasa, una cantidad con decimales): se entra, se selecciona todo con Ctrl+A, se escribe tecla
+    // por tecla como un usuario de acá ("1500,00", "1.234,56") o una planilla ("1,234.56"), se deja el
+    // cuadro y se mira lo que queda (Formato::LeerCifra); veinte cifras se rechazan con un mensaje o
+    // dejan el cuadro como estaba. Un cuadro que lee otro número es una línea "cifra". Un cuadro con
+    // un filtro de teclas propio (un QValidator) también. En una ventana de mantenimiento, además, los
+    // cuadros de un alta ("Agregar", y después "Cancelar").
+    if (!w || !w->isVisible()) return;
+    struct Caso {
+        const char* teclas;
+        const char* valor;   // vacío: se rechaza o no cambia
+    };
+    static const Caso casos[] = {{"1500,00", "1500"}, {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"12345678901234567890", ""}};
+    static const QRegularExpression numerico(QStringLiteral("^N\\(\\s*-?\\s*\\d+\\s*,\\s*([1-9]\\d*)\\s*-?\\s*\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString ventana = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QPointer<QWidget> vive(w);
+    std::set<QLineEdit*> escritos;
+    const auto escribir = [&] {
+        QList<QPointer<QLineEdit>> cuadros;
+        for (QLineEdit* t : w->findChildren<QLineEdit*>()) {
+            if (!t->isVisibleTo(w) || !t->isEnabled() || t->isReadOnly() || escritos.count(t)) continue;
+            if (t->validator() && !qobject_cast<QAbstractSpinBox*>(t->parentWidget()) && escritos.insert(t).second)
+                Escribir(QStringLiteral("cifra %1\t%2\t%3\tel cuadro tiene un filtro de teclas propio").arg(p, ventana, NombreCuadro(t)));
+            if (numerico.match(t->property("Tag").toString().trimmed()).hasMatch()) cuadros << t;
+        }
+        if (!cuadros.isEmpty()) Escribir(QStringLiteral("cifras %1\t%2\t%3").arg(p, ventana).arg(cuadros.size()));
+        for (const QPointer<QLineEdit>& t : cuadros) {
+            if (t) escritos.insert(t.data());
+            for (const Caso& c : casos) {
+                if (!vive || !t || !t->isVisible() || !t->isEnabled() || t->isReadOnly()) break;
+                const QString antes = t->text();
+                const size_t mensajes = recorrido_->Mostrados().size();
+                // Como el usuario: entra al cuadro (la ventana lee lo escrito al dejarlo), como en la grabación.
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(t, &entra);
+                if (!t) break;
+                QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+                QApplication::sendEvent(t, &todo);
+                for (const QChar k : QString::fromLatin1(c.teclas)) {
+                    if (!t) break;
+                    QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
+                    QApplication::sendEvent(t, &apreta);
+                    QKeyEvent suelta(QEvent::KeyRelease, k.unicode(), Qt::NoModifier, QString(k));
+                    if (t) QApplication::sendEvent(t, &suelta);
+                }
+                if (!t) break;
+                const QString escrito = t->text();
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(t, &sale);
+                QCoreApplication::processEvents();
+                if (!t) break;
+                const QString queda = t->text();
+                const bool dicho = recorrido_->Mostrados().size() > mensajes;
+                const Formato::Cifra leida = Formato::LeerCifra(queda);
+                const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
+                                           : dicho || queda == antes;
+                if (!bien)
+                    Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
+                                 .arg(p, ventana, NombreCuadro(t), QString::fromLatin1(c.teclas), queda, escrito,
+                                      dicho ? QStringLiteral(" con un mensaje") : QString()));
+                // El cuadro vuelve a lo que tenía.
+                if (t && t->text() != antes) t->setText(antes);
+            }
+        }
+    };
+    escribir();
+    if (!vive) return;
+    // Los cuadros de un alta de una ventana de mantenimiento, que en la consulta están apagados.
+    if (QAbstractButton* agregar = BotonRotulado(w, {QStringLiteral("Agregar")}); agregar && agregar->objectName() == QLatin1String("CmdABM")) {
+        agregar->click();
+        QCoreApplication::processEvents();
+        if (!vive) return;
+        escribir();
+        if (!vive) return;
+        // Se cancela el alta, contestando que sí a lo que pregunte.
+        if (QAbstractButton* cancelar = BotonRotulado(w, {QStringLiteral("Cancelar")})) {
+            const bool afirmaba = recorrido_->afirmar;
+            recorrido_->afirmar = true;
+            cancelar->click();
+            QCoreApplication::processEvents();
+            recorrido_->afirmar = afirmaba;
+        }
+    }
+}
+
 void Sondeo::Paso(const Tarea& t) {
     const QString& p = t.pedido;
     Empezar(p);
@@ -925,7 +1024,10 @@ void Sondeo::Paso(const Tarea& t) {
     const QList<QWidget*> antes = Abiertas();
     Abrir(p, false);
     for (QWidget* w : Abiertas())
-        if (!antes.contains(w)) Revisar(w);
+        if (!antes.contains(w)) {
+            Revisar(w);
+            if (!t.palabra && cifras_) Cifras(w, p);
+        }
     PreguntasNoListadas(t);
     CerrarNuevas(antes, p);
     Terminar(p);
@@ -1153,6 +1255,7 @@ void Sondeo::Recorrer(const QString& recorrido, const QStringList& abrir) {
     // El usuario del recorrido de grabar: ERP_SONDA_USUARIO=USUARIO/clave.
     const QString otro = qEnvironmentVariable("ERP_SONDA_USUARIO");
     const bool grabar = clase == QLatin1String("grabar");
+    cifras_ = clase == QLatin1String("menu") || clase == QLatin1String("ventanas");
     if (grabar) {
         usuario_ = otro.section(QLatin1Char('/'), 0, 0).trimmed();
         clave_ = otro.section(QLatin1Char('/'), 1);

@@ -353,6 +353,48 @@ void Fechas(const QString& s) {
                                                      : QStringLiteral("rechazada, y es %1").arg(Formato::FechaHora(conHora)));
 }
 
+// Un texto que se escribe entero con teclas (sin caracteres de control).
+bool escrito(const QString& s) {
+    for (const QChar k : s)
+        if (k.unicode() < 32) return false;
+    return true;
+}
+
+/// Lo escrito tecla por tecla en un cuadro numérico (Sn_EdicionTxt y la tecla aplicada como el cuadro) y
+/// leído al dejarlo (CifraEscrita): si el cuadro tomó todas las teclas, lo que queda es la cifra de lo
+/// escrito (Formato::LeerCifra del texto entero) o un rechazo con su motivo; si se tragó una tecla, lo
+/// que se ve no es lo escrito y nunca se toma como la cifra de lo escrito.
+void Escribir(const QString& s, int enteros, int decimales, bool negativo) {
+    if (s.size() > 64) return;
+    basFunciones::CajaTexto caja;
+    caja.Tag = QStringLiteral("N(%1%2,%3)").arg(negativo ? QStringLiteral("-") : QString()).arg(enteros).arg(decimales);
+    bool tragada = false;
+    for (const QChar k : s) {
+        if (k.unicode() < 32 || k.unicode() == basFunciones::TeclaPegar) continue;
+        int tecla = k.unicode(), codigo = 0, e = 0, d = 0;
+        bool neg = false;
+        caja.Aviso.clear();
+        caja.Desborde = false;
+        basFunciones::Sn_EdicionTxt(caja, tecla, codigo, e, d, neg, QString());
+        tragada = tragada || tecla == 0 || caja.Desborde;
+        basFunciones::AplicarTecla(caja, tecla);
+    }
+    const basFunciones::Pegado leida = basFunciones::CifraEscrita(caja.Text, enteros, decimales, negativo);
+    const QString lector = QStringLiteral("basFunciones::CifraEscrita(%1, %2, %3)").arg(enteros).arg(decimales).arg(negativo);
+    const auto falla = [&](const QString& motivo) { Falla("basFunciones::CifraEscrita", s, lector + QStringLiteral(": ") + motivo); };
+    if (!leida.Bien()) {
+        if (leida.motivo.trimmed().isEmpty()) falla(QStringLiteral("rechazo sin motivo"));
+        return;
+    }
+    const Formato::Cifra queda = Formato::LeerCifra(leida.texto);
+    if (!queda.Bien()) return falla(QStringLiteral("tomada \"%1\", que no se lee").arg(leida.texto));
+    if (tragada) return;
+    const Formato::Cifra escrita = Formato::LeerCifra(s);
+    if (escrito(s) && escrita.Bien() && queda.valor != escrita.valor)
+        falla(QStringLiteral("escrito entero, quedó \"%1\" (%2) y es %3").arg(leida.texto, Mostrar(queda.valor.Diezmilesimos()),
+                                                                             Mostrar(escrita.valor.Diezmilesimos())));
+}
+
 } // namespace
 
 ERP_OBJETIVO(cifras) {
@@ -364,6 +406,9 @@ ERP_OBJETIVO(cifras) {
     Pegar(s, 9, 2, true);
     Pegar(s, 6, 0, false);
     Pegar(s, 15, 4, false);
+    Escribir(s, 9, 2, true);
+    Escribir(s, 6, 0, false);
+    Escribir(s, 14, 4, false);
     NumeroInicial(s);
     NumeroPlanilla(s);
     EnteroRendicion(s);
