@@ -2,7 +2,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QTime>
 #include <QtEndian>
 #include <iconv.h>
@@ -715,14 +714,16 @@ namespace LibroXls {
 
 QList<QVariantList> LeerHoja(const QString& archivo, int hoja) {
     if (!QFile::exists(archivo)) throw ErrorXls(QStringLiteral("No existe el archivo %1").arg(archivo));
-    if (QFileInfo(archivo).size() > BytesMaximos)
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
+    const qint64 tamano = f.size();
+    if (tamano > BytesMaximos)
         throw ErrorXls(QStringLiteral("La planilla %1 es demasiado grande para leerla: pasa de %2 bytes. Ningún extracto ni lista de precios "
                                       "llega a tanto; revise que sea el archivo correcto.")
                            .arg(archivo)
                            .arg(BytesMaximos));
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
-    const QByteArray bytes = f.read(BytesMaximos + 1);
+    // Los bytes que tenía al abrirlo, ni uno más (aunque otro programa lo siga escribiendo).
+    const QByteArray bytes = f.read(tamano);
     f.close();
     QByteArray libro;
     bool hay = false;

@@ -23,9 +23,9 @@ ERP_OBJETIVO(tabla_dbf) {
         std::vector<std::pair<int, QVariant>> escritos;
         for (int i = 0; i < t.Campos().size(); ++i) {
             const TablaDbf::Campo c = t.Campos().at(i);
+            if (t.IndiceCampo(c.nombre) != i) continue;   // su nombre lleva a un campo anterior
             try {
                 t.Escribir(nuevo, c.nombre, c.tipo == 'D' ? QVariant(QDate(2026, 12, 14)) : QVariant(QStringLiteral("12.5")));
-                if (t.IndiceCampo(c.nombre) != i) continue;   // el nombre es de un campo anterior
                 if (c.tipo == 'D') escritos.emplace_back(i, QDate(2026, 12, 14));
                 else if (c.tipo == 'L' && c.largo > 0) escritos.emplace_back(i, true);
                 else if (c.tipo == 'C' && c.largo > 0 && !c.anulable) escritos.emplace_back(i, QStringLiteral("12.5").left(c.largo));
