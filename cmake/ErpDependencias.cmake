@@ -8,7 +8,6 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 # libxlsxwriter no se enlaza: trae su propio minizip, que choca con el de QuaZip (lectura de
 # .xlsx) dentro de un mismo proceso. Los .xlsx se escriben con el zip propio del programa.
-pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
 find_package(OpenSSL REQUIRED)
 find_package(QuaZip-Qt6 QUIET)
 find_library(ZINT_LIBRARY NAMES zint REQUIRED)

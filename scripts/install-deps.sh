@@ -10,7 +10,7 @@ PAQUETES=(
   libgl-dev
   libsqlite3-dev libpq-dev
   libcurl4-openssl-dev libssl-dev libsodium-dev
-  libquazip1-qt6-dev libfreexl-dev libzint-dev
+  libquazip1-qt6-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   fonts-dejavu-core qt6-translations-l10n

@@ -33,6 +33,19 @@ suma() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a + b }'; }
 
 t0="$EPOCHREALTIME"; procesador c0
 bash scripts/build.sh
+# La repetición de los objetivos de fuzzing de erp_platform (tests/fuzz/ObjetivosPlataforma.cmake:
+# los libros .xls y .xlsx, la copia del extracto, las tablas .dbf, las propiedades de las ventanas)
+# con AddressSanitizer y UndefinedBehaviorSanitizer, en build-saneada: solo esa biblioteca
+# instrumentada (-O1) y su repetición, un minuto y medio en dos núcleos sin caché. Ve lo que la
+# repetición común no ve (una lectura fuera de lo que un lector tiene). Corre con todas las pruebas
+# (sin argumentos para ctest) salvo con ERP_REPETICION_SANEADA=0 o ERP_SANITIZE=1 (que ya compila
+# todo con los sanitizadores).
+SANEADA_DIR="$RAIZ/${ERP_BUILD_SANEADA:-build-saneada}"
+saneada=0
+if [ $# -eq 0 ] && [ "${ERP_SANITIZE:-}" != "1" ] && [ "${ERP_REPETICION_SANEADA:-1}" != "0" ]; then
+  saneada=1
+  ERP_BUILD_DIR="$SANEADA_DIR" ERP_CMAKE_ARGS="-DERP_SANITIZE=ON" bash scripts/build.sh erp_fuzz_repeticion_plataforma
+fi
 t1="$EPOCHREALTIME"; procesador c1
 
 # Carpeta temporal de la corrida: en memoria (/dev/shm) cuando hay lugar, si no en /tmp. Las
@@ -58,6 +71,23 @@ detener() {
 trap detener EXIT
 mkdir -m 700 "$tmp/runtime"
 export TMPDIR="$tmp" XDG_RUNTIME_DIR="$tmp/runtime"
+
+codigo_saneada=0
+if [ "$saneada" = "1" ]; then
+  echo "Repetición de los objetivos de fuzzing de erp_platform con AddressSanitizer y UndefinedBehaviorSanitizer:"
+  omitidas="$(grep -v -e '^#' -e '^$' "$RAIZ/tests/fuzz/pendientes/omitidas.txt" | paste -sd, - || true)"
+  for o in $(sed -n 's/^set(ERP_FUZZ_PLATAFORMA \(.*\))$/\1/p' "$RAIZ/tests/fuzz/ObjetivosPlataforma.cmake"); do
+    if ! ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:allocator_may_return_null=0" \
+         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" LSAN_OPTIONS="suppressions=$RAIZ/scripts/sanitizers.supp:print_suppressions=0" \
+         ERP_FUZZ_OMITIR="$omitidas" QT_QPA_PLATFORM=offscreen \
+         "$SANEADA_DIR/tests/fuzz/erp_fuzz_repeticion_plataforma" "$o" "$RAIZ/tests/fuzz/corpus/$o" "$RAIZ/tests/fuzz/hallazgos/$o" 2>"$tmp/saneada.txt"; then
+      codigo_saneada=1
+      echo "  $o: falla"
+      tail -n 40 "$tmp/saneada.txt" | sed 's/^/    /'
+    fi
+  done
+fi
+t_saneada="$EPOCHREALTIME"
 
 ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir" pruebas)"
 export ERP_TEST_PG
@@ -92,6 +122,11 @@ fi
 echo
 echo "Tiempos (segundos):"
 echo "  compilación: pared $(resta "$t1" "$t0"), procesador $(resta "$c1" "$c0")"
+if [ "$saneada" = "1" ]; then echo "  repetición saneada: pared $(resta "$t_saneada" "$t1")"; fi
 echo "  pruebas:     pared $(resta "$t2" "$t1"), procesador $(suma "$(resta "$c2" "$c1")" "$pg_cpu")" \
      "(de ellos $pg_cpu del servidor PostgreSQL)"
+if [ "$codigo_saneada" != "0" ]; then
+  echo "La repetición saneada de los objetivos de fuzzing encontró fallas (arriba)."
+  if [ "$codigo" -eq 0 ]; then codigo=1; fi
+fi
 exit "$codigo"

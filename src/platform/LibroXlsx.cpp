@@ -1049,6 +1049,10 @@ private:
 } // namespace
 
 void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos) {
+    // Antes de escribir nada, el libro se lee entero como lo lee LeerHojaActiva (la hoja activa, sus
+    // textos compartidos y sus estilos, con las mismas reglas y límites): lo que la lectura rechaza
+    // no se copia, y la copia que sale la lee la lectura.
+    (void)LeerHojaXlsx(archivo, true, nullptr, Limites());
     QuaZip z(archivo);
     AbrirLibroXlsx(z, archivo);
     const qint64 limite = Limites().bytesParte;

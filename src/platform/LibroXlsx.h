@@ -62,8 +62,9 @@ HojaLeida LeerHojaActiva(const QString& archivo, HojaLeida* formulas = nullptr, 
 /// (la celda reemplazada conserva el suyo), los anchos y todo lo demás del libro quedan como estaban.
 /// Una celda reemplazada que tenía fórmula la pierde; las que compartían su fórmula quedan con su
 /// valor. La copia se escribe en su archivo parte por parte (la memoria que toma es la de la hoja, no
-/// la del archivo), y solo queda si se escribió entera. Un libro que no se puede leer (o que pasa de los
-/// límites) es ErrorXls; una copia que no se puede escribir, std::runtime_error. En los dos casos el
-/// archivo `copia` queda como estaba.
+/// la del archivo), y solo queda si se escribió entera. Antes de escribir nada el libro se lee como lo
+/// lee LeerHojaActiva: un libro que la lectura rechaza (o que pasa de los límites) es ErrorXls con su
+/// aviso; una copia que no se puede escribir, std::runtime_error. En los dos casos el archivo `copia`
+/// queda como estaba.
 void GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos);
 }

@@ -320,6 +320,7 @@ QVariant TablaDbf::Valor(qint64 registro, int campo) const {
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case 'L': {
+        if (bytes.isEmpty()) return {};
         const char v = char(QChar::fromLatin1(bytes.at(0)).toUpper().toLatin1());
         if (v == 'T' || v == 'Y' || v == 'S') return true;
         if (v == 'F' || v == 'N') return false;
@@ -485,7 +486,11 @@ void TablaDbf::Escribir(qint64 registro, const QString& campo, const QVariant& v
         }
         }
     }
-    std::memcpy(r + c.posicion, bytes.constData(), size_t(c.largo));
+    // Lo escrito ocupa el largo del campo, nunca más: una fecha (8 bytes) o un lógico (1) en un campo
+    // declarado más largo se completan con blancos; en uno más corto no entran (nunca se cortan).
+    if (bytes.size() > c.largo) throw rechazo(QStringLiteral("no entra en %1 lugares").arg(c.largo));
+    bytes = bytes.leftJustified(c.largo, ' ');
+    std::memcpy(r + c.posicion, bytes.constData(), size_t(bytes.size()));
     FijarNulo(registro, c, nulo);
     cambiados_.insert(registro);
 }

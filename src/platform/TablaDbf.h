@@ -104,6 +104,9 @@ public:
     ///    1999, 00 a 29 son 2000 a 2029); vacío, la fecha en blanco.
     ///  - L: bool; un número (distinto de 0 es verdadero); "T", "S", "Y", "1", "Verdadero", "True"
     ///    y sus contrarios "F", "N", "0", "Falso", "False"; un texto vacío lo deja sin valor.
+    /// Lo escrito ocupa el largo declarado del campo: en uno más largo que su tipo (una fecha de más de
+    /// 8 bytes, un lógico de más de 1) el valor va con blancos hasta el largo; uno que no entra en el
+    /// largo (una fecha en un campo de menos de 8) es un error, nunca se corta.
     /// Null (QVariant()) deja el campo Null si lo admite y si no en blanco.
     void Escribir(qint64 registro, const QString& campo, const QVariant& valor);
     void Borrar(qint64 registro);

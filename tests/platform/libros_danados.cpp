@@ -239,6 +239,8 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
         {"texto compartido abc", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>abc</v></c>"), compartido.arg("abc")},
         {"texto compartido vacío", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v></v></c>"), compartido.arg("")},
         {"textos compartidos que no están", sinParte, sinCompartidos},
+        {"un texto compartido con la mitad de un par UTF-16", conParte(Compartidos, {{"<si><t>Artículo 919", "<si><t>&#xD800;Artículo 919"}}),
+         QStringLiteral("no es un XML completo y bien formado (línea 1)"), false, Compartidos},
         {"textos compartidos con su nombre dañado en el directorio", PartesLibro(), sinCompartidos, true},
         {"celda XFE, después de la última columna", conHoja("r=\"B7\"", "r=\"XFE7\""), celda.arg("XFE7")},
         {"celda ZZZZZZ99999999999", conHoja("r=\"B7\"", "r=\"ZZZZZZ99999999999\""), celda.arg("ZZZZZZ99999999999")},
@@ -288,8 +290,8 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
         if (c.nombreDanado) DanarNombreParteLibroXlsx(ruta, Compartidos);
         const std::string esperado = QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
         EXPECT_EQ(Leer(ruta, QString::fromUtf8(c.nombre)).toStdString(), esperado);
-        // La copia con los resultados, igual (no lee los textos compartidos: pasan a ella como están).
-        if (c.motivo.contains(QStringLiteral("texto compartido"))) continue;
+        // La copia con los resultados, igual: lee el libro como la lectura antes de escribir nada (antes
+        // no leía los textos compartidos y copiaba un libro que nombra uno que no está).
         const QString copia = dir.filePath(QStringLiteral("referencias_Conciliado.xlsx"));
         try {
             LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
@@ -398,11 +400,10 @@ TEST(LibrosDanados, UnaDeclaracionDeTipoOElementosAnidadosSinFinSeRechazanEnsegu
                       (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
                   }),
                   esperado);
-        // La copia lee solo la hoja: las demás partes pasan a ella comprimidas, sin leerlas.
-        const bool laLee = c.parte == hoja;
-        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
-                  laLee ? esperado : "leído");
-        EXPECT_EQ(QFile::exists(copia), c.motivo.isEmpty() || !laLee);
+        // La copia lee el libro como la lectura antes de escribir nada: rechaza lo mismo, con el mismo
+        // aviso (antes leía solo la hoja y copiaba los textos compartidos y los estilos sin leerlos).
+        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }), esperado);
+        EXPECT_EQ(QFile::exists(copia), c.motivo.isEmpty());
         QFile::remove(copia);
     }
 }
@@ -496,11 +497,9 @@ TEST(LibrosDanados, UnaParteEnOtraCodificacionOConMasAtributosDeLosDeUnLibroSeRe
                       (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
                   }),
                   esperado);
-        // La copia lee el libro, sus relaciones y la hoja; las demás partes pasan a ella sin leerlas.
-        const bool laLee = c.parte == Hoja || c.parte == Libro || c.parte == Relaciones;
-        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
-                  laLee ? esperado : "leído");
-        EXPECT_EQ(QFile::exists(copia), !laLee);
+        // La copia lee el libro como la lectura antes de escribir nada: rechaza lo mismo.
+        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }), esperado);
+        EXPECT_FALSE(QFile::exists(copia));
         QFile::remove(copia);
     }
 }

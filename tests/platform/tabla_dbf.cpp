@@ -342,3 +342,28 @@ TEST_F(TablaDbfPrueba, CreaUnaTablaVacia) {
               "Nombre de campo no válido para una tabla .dbf: NOMBRE_MUY_LARGO");
     EXPECT_EQ(Mensaje([&] { TablaDbf::Crear(Ruta("mala.dbf"), {{"OBS", 'M', 10}}); }), "Campo no válido para una tabla .dbf: OBS");
 }
+
+TEST_F(TablaDbfPrueba, UnaFechaOUnLogicoSeEscribenDentroDelLargoDeSuCampo) {
+    // Una tabla de otro programa que declara la fecha de 20 bytes, otra de 4 y el lógico de 3: lo
+    // escrito ocupa el largo declarado (la fecha de 8 bytes y el lógico de 1, con blancos hasta el
+    // largo), nunca los bytes de la memoria que siguen al valor; una fecha que no entra se rechaza.
+    const std::vector<CampoCrudo> campos = {{"FECHA", 'D', 20}, {"MARCA", 'C', 4}, {"CORTA", 'D', 4}, {"PAGADO", 'L', 3}};
+    Escribir("m844caj.dbf", TablaCruda(0x03, 0x03, campos, {QByteArray(" ") + QByteArray(20, ' ') + "ZZZZ" + "    " + "   "}));
+    TablaDbf t = TablaDbf::Abrir(Ruta("m844caj.dbf"));
+    const qint64 r = t.Agregar();
+    t.Escribir(r, "MARCA", QStringLiteral("ZZZZ"));
+    t.Escribir(r, "FECHA", QDate(2026, 12, 14));
+    t.Escribir(r, "PAGADO", true);
+    EXPECT_EQ(Mensaje([&] { t.Escribir(r, "CORTA", QDate(2026, 12, 14)); }),
+              "El campo CORTA de la tabla m844caj.dbf no acepta el valor \"2026-12-14\" (no entra en 4 lugares)");
+    t.Escribir(0, "FECHA", QVariant());
+    t.Grabar();
+    const QByteArray archivo = Leer("m844caj.dbf");
+    const qsizetype datos = 32 + 32 * qsizetype(campos.size()) + 1, largo = 1 + 20 + 4 + 4 + 3;
+    EXPECT_EQ(archivo.mid(datos, largo), QByteArray(" ") + QByteArray(20, ' ') + "ZZZZ" + "    " + "   ");
+    EXPECT_EQ(archivo.mid(datos + largo, largo), QByteArray(" ") + "20261214" + QByteArray(12, ' ') + "ZZZZ" + "    " + "T  ");
+    const TablaDbf otra = TablaDbf::Abrir(Ruta("m844caj.dbf"));
+    EXPECT_EQ(otra.Valor(1, "FECHA"), QVariant(QDate(2026, 12, 14)));
+    EXPECT_EQ(otra.Valor(1, "PAGADO"), QVariant(true));
+    EXPECT_EQ(otra.Valor(1, "CORTA"), QVariant());
+}

@@ -283,6 +283,28 @@ TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe mostrar los movimientos de la cuenta antes")));
 }
 
+TEST_P(VentanaConciliacion, UnExtractoXlsConDosLibrosSeRechazaSinCruzarNinguno) {
+    // Un .xls cuyo directorio trae dos secuencias "Workbook": antes se revisaba la segunda (solo
+    // títulos) y se leía la primera, con el cheque de b, que se marcaba y se copiaba. Ahora el aviso
+    // del directorio dañado, que nombra el archivo; la grilla queda como estaba y no hay copia.
+    const QString xls = QDir(carpeta()).filePath(QStringLiteral("dos.xls"));
+    QFile f(xls);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ContenedorXlsPrueba({{QStringLiteral("Workbook"), LibroXlsPrueba({{QVariant(), QStringLiteral("Importe"), QStringLiteral("Cheque")},
+                                                                               {QVariant(), 200, QStringLiteral("99001234567")}})},
+                                 {QStringLiteral("Workbook"), LibroXlsPrueba({{QVariant(), QStringLiteral("Importe"), QStringLiteral("Cheque")}})}}));
+    f.close();
+    dialogos().ResponderArchivo(xls);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El archivo %1 no es una planilla de cálculo .xls que se pueda leer: está dañado o cortado (su "
+                                                  "directorio nombra dos veces la secuencia del libro)")
+                                       .arg(xls)));
+    EXPECT_TRUE(g->Pendiente(fila(b)));
+    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("dos_Conciliado.xlsx"))));
+}
+
 TEST_P(VentanaConciliacion, UnExtractoDemasiadoGrandeSeRechazaSinTocarNada) {
     // Un libro de pocos bytes cuya hoja se descomprimiría en 150 millones: el mensaje del lector, que
     // nombra el archivo; la grilla queda como estaba y no se escribe la copia.

@@ -1,6 +1,6 @@
 // La copia marcada de un extracto de banco (LibroXlsx::GuardarCopiaConTextos) sobre un libro .xlsx
-// entero: un libro que no se puede leer es ErrorXls y no deja copia; uno que se copia da un libro
-// que el mismo lector lee, con los textos puestos en sus celdas de la hoja activa.
+// entero: un libro que el lector no puede leer es ErrorXls y no deja copia; uno que se copia da un
+// libro que el mismo lector lee, con los textos puestos en sus celdas de la hoja activa.
 #include "Objetivo.h"
 #include "platform/LibroXlsx.h"
 #include <QFile>
@@ -34,11 +34,9 @@ ERP_OBJETIVO(copia_extracto) {
         } catch (const ErrorXls&) {
             original = false;
         }
-        if (original || !Fuzz::Omitida(QStringLiteral("GuardarCopiaConTextos:libro danado")))
-            Fuzz::Falla("copia_extracto", QStringLiteral("la copia no se puede leer%1: ")
-                                              .arg(original ? QString() : QStringLiteral(" (ni el libro, que se copió en vez de rechazarse)")) +
-                                              e.Mensaje());
-        return 0;
+        Fuzz::Falla("copia_extracto", QStringLiteral("la copia no se puede leer%1: ")
+                                          .arg(original ? QString() : QStringLiteral(" (ni el libro, que se copió en vez de rechazarse)")) +
+                                          e.Mensaje());
     }
     for (const auto& [celda, texto] : textos)
         if (leida.value(celda.first).value(celda.second) != texto &&

@@ -1,5 +1,5 @@
-// El lector de libros .xls (FreeXL) sobre un archivo entero: la primera hoja y la segunda. Un libro
-// que no se puede leer es ErrorXls; nada más puede salir.
+// El lector de libros .xls sobre un archivo entero: la primera hoja y la segunda. Un libro que no se
+// puede leer es ErrorXls; nada más puede salir, y lo leído no pasa del límite de celdas.
 #include "Objetivo.h"
 #include "platform/LibroXls.h"
 
