@@ -1,9 +1,9 @@
-// El lector de libros .xls frente a un archivo cortado o dañado: FreeXL confía en la cabecera y en las
-// tablas del contenedor compuesto (cuántos sectores tiene la tabla de sectores, dónde sigue cada
-// cadena, cuánto mide cada secuencia) y con un archivo que no las tiene enteras lee fuera de lo que
-// tiene y el programa se cae. El lector revisa el contenedor y los registros del libro antes y rechaza
-// el archivo con un mensaje que lo nombra (y una hoja que dice tener más filas o columnas de las que
-// tiene un .xls). Un libro entero se sigue leyendo.
+// El lector de libros .xls frente a un archivo cortado o dañado: un lector que confía en la cabecera y
+// en las tablas del contenedor compuesto (cuántos sectores tiene la tabla de sectores, dónde sigue cada
+// cadena, cuánto mide cada secuencia) lee fuera de lo que tiene con un archivo que no las tiene enteras.
+// El lector revisa el contenedor y los registros del libro y lee las celdas de esa misma secuencia, o
+// rechaza el archivo con un mensaje que lo nombra (y una hoja que dice tener más filas o columnas de las
+// que tiene un .xls). Un libro entero se sigue leyendo.
 #include "PlanillaXlsPrueba.h"
 #include "ProcesoAcotado.h"
 #include "platform/LibroXls.h"
