@@ -74,6 +74,17 @@ void SumarEfecto(QHash<qint64, Importe>& efecto, Recordset rs, int tipo, const Q
     }
 }
 
+// La cifra de una columna de importe o cantidad de un renglón: un número tal cual llega (importe,
+// entero, real); un texto, leído entero como toda cifra escrita ("1.234,56" es 1234.56, "1,500" es
+// 1500, "150,50" es 150.50). Lo que no es una cifra, o una que ningún importe puede tener, se dice
+// con la columna y el renglón.
+Importe CifraDeRenglon(const QVariant& valor, const QString& campo, qint64 renglon) {
+    if (valor.typeId() != QMetaType::QString) return Importe::Desde(valor);
+    const Formato::Cifra c = Formato::LeerCifra(valor.toString());
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(QStringLiteral("El valor de %1 del renglón %2").arg(campo).arg(renglon)), campo);
+    return c.valor;
+}
+
 } // namespace
 
 ClsCompras::ClsCompras() : clsRegistro(DefinicionCompras()) {}
@@ -129,10 +140,7 @@ void ClsCompras::SetCamposA(qint64 lngNro, const QString& strCampoNombre, const 
                 c.SetValue(QVariant());
                 break;
             }
-            bool ok = false;
-            const Importe i = Importe::DesdeTexto(QString(vntcampovalor.toString()).remove(QLatin1Char(',')).trimmed(), &ok);
-            if (!ok) throw ErrorErp::Negocio(QStringLiteral("El valor de %1 no es un número").arg(strCampoNombre), strCampoNombre);
-            c.SetValue(QVariant::fromValue(i));
+            c.SetValue(QVariant::fromValue(CifraDeRenglon(vntcampovalor, strCampoNombre, lngNro)));
             break;
         }
         case Ado::adVarChar:

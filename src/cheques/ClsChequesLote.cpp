@@ -20,6 +20,22 @@ constexpr int EstadoEnCartera = 1, EstadoDevuelto = 10, EstadoGarantia = 11, Est
 // Mueve el lote a su renglón `nro`; false si no está.
 bool IrARenglonCheques(Recordset& lote, qint64 nro) { return lote.IrAFila(QStringLiteral("Nro"), nro); }
 
+// El número de una columna numérica del lote: un número tal cual llega (importe, entero, real); un
+// texto, leído entero como toda cifra escrita ("1.234,56" es 1234.56, "1,500" es 1500). Un texto que
+// no es una cifra es un error en el importe; en una columna de código (un id) da el número con que
+// empieza ("abc" da 0). Una cifra que ningún importe puede tener se dice siempre.
+Importe NumeroDelLote(const Campo& campo, const QVariant& valor, const QString& columna, qint64 renglon) {
+    if (valor.typeId() != QMetaType::QString) return Importe::Desde(valor);
+    const QString texto = valor.toString();
+    const Formato::Cifra c = Formato::LeerCifra(texto);
+    if (c.Bien()) return c.valor;
+    const int tipo = campo.Type();
+    const bool entero = tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt;
+    if (c.demasiadoGrande || !entero)
+        throw ErrorErp::Negocio(c.Aviso(QStringLiteral("El valor de %1 del renglón %2").arg(columna).arg(renglon)), columna);
+    return Formato::NumeroInicial(texto);
+}
+
 // El número entero de un cheque propio (el que deja el próximo número de su cuenta).
 qint64 NumeroChequePropio(const QVariant& nro) {
     bool ok = false;
@@ -65,9 +81,7 @@ void ClsCheques::SetCamposA(qint64 lngNro, const QString& strCampoNombre, const 
         } else if (strCampoNombre.compare(QLatin1String("NOMBRE"), Qt::CaseInsensitive) == 0) {
             nuevo = vntcampovalor.toString().trimmed().toUpper();
         } else if (Ado::EsNumero(tipo)) {
-            // El número con que empieza el texto, sin las comas de miles ("abc" da 0).
-            const QString texto = Formato::Texto(vntcampovalor).remove(QLatin1Char(','));
-            nuevo = basFunciones::NumeroParaCampo(campo, Formato::NumeroInicial(texto));
+            nuevo = basFunciones::NumeroParaCampo(campo, NumeroDelLote(campo, vntcampovalor, strCampoNombre, lngNro));
         } else if (Ado::EsTexto(tipo)) {
             nuevo = Formato::Texto(vntcampovalor).trimmed();
         } else if (Ado::EsFecha(tipo) && vntcampovalor.typeId() == QMetaType::QString) {

@@ -10,6 +10,7 @@
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/Globales.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -34,6 +36,29 @@ QVariant DiaLibro(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 std::optional<Importe> KilosLibro(const QVariant& v) {
     if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
     return Importe::Desde(v);
+}
+// Los kilos de un campo de MFORLIB, la tabla que escribe otro programa: un campo numérico (N, F)
+// lleva cifras de 0 a 9 y el punto decimal, sin separador de miles (F, también su exponente), y se
+// lee exactamente eso; uno de texto se lee como toda cifra escrita ("1.234,56" es 1234.56). En
+// blanco no tiene kilos. Lo que no es un número, o uno que ningún importe puede tener, se dice con el
+// registro y el campo: el libro no se arma con un 0 que el archivo no dice.
+std::optional<Importe> KilosDbf(const TablaDbf& t, qint64 r, const QString& campo) {
+    const TablaDbf::Campo& c = t.CampoDe(campo);
+    const QVariant v = t.Valor(r, campo);
+    const QString texto = v.isNull() ? QString() : v.toString().trimmed();
+    if (texto.isEmpty()) return std::nullopt;
+    const QString sujeto = QStringLiteral("El campo de kilos %1 del registro %2 de MFORLIB").arg(c.nombre).arg(r + 1);
+    if (c.tipo == 'N' || c.tipo == 'F') {
+        static const QRegularExpression numerico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        static const QRegularExpression flotante(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+        if (!(c.tipo == 'F' ? flotante : numerico).match(texto).hasMatch())
+            throw ErrorErp::Negocio(QStringLiteral("%1 \"%2\" no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9 y "
+                                                   "el punto decimal, sin separador de miles (1234.56)")
+                                        .arg(sujeto, texto));
+    }
+    const Formato::Cifra cifra = Formato::LeerCifra(texto.startsWith(QLatin1Char('+')) ? texto.mid(1) : texto);
+    if (!cifra.Bien()) throw ErrorErp::Negocio(cifra.Aviso(sujeto));
+    return cifra.valor;
 }
 std::optional<qint64> CuentaLibro(const QVariant& v) {
     if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
@@ -525,9 +550,9 @@ void ClsCartasPorte::GetLibroMovimientosDbf(const QDate& dteDesde, const QDate& 
             m.nro = t.Valor(r, QStringLiteral("NROCPORTE")).toString();
             m.cuit = t.Valor(r, QStringLiteral("CUITREMI")).toString();
             m.nombre = t.Valor(r, QStringLiteral("NOMBREMI")).toString();
-            m.bruto = KilosLibro(t.Valor(r, QStringLiteral("BRUTOE")));
-            m.netoE = KilosLibro(t.Valor(r, QStringLiteral("NETOE")));
-            m.netoS = KilosLibro(t.Valor(r, QStringLiteral("NETOS")));
+            m.bruto = KilosDbf(t, r, QStringLiteral("BRUTOE"));
+            m.netoE = KilosDbf(t, r, QStringLiteral("NETOE"));
+            m.netoS = KilosDbf(t, r, QStringLiteral("NETOS"));
             filas.push_back(std::move(m));
         }
         std::stable_sort(filas.begin(), filas.end(), [](const LM::Movimiento& a, const LM::Movimiento& b) {

@@ -8,6 +8,7 @@
 #include "articles/ClsCompras.h"
 #include "articles/FrmArticulosCompras.h"
 #include "core/base/Entorno.h"
+#include "core/base/Formato.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "reports/GrabadorReportes.h"
@@ -197,6 +198,41 @@ TEST_P(Compras, UnaFallaNoDejaNadaYLosValoresMalosSeRechazan) {
     d.SetCampos("TipoComprobanteId", 1);
     EXPECT_EQ(NumeroDeError([&] { d.grabar(); }, &origen), Err::Negocio);
     EXPECT_FALSE(origen.contains("clsCompras | .Grabar")) << origen.toStdString();
+}
+
+// Una cifra de un renglón que llega como texto se lee entera, como toda cifra escrita: "1.234,56" es
+// 1234.56 (no 1.23456, como daba quitarle las comas) y treinta cifras son demasiado grandes, no "no
+// es un número". Un número que llega como número se toma tal cual.
+TEST_P(Compras, UnaCifraDeUnRenglonSeLeeEnteraComoTodaCifraEscrita) {
+    const struct {
+        const char* columna;
+        QVariant valor;
+        const char* esperado;   // el valor guardado, o el comienzo del mensaje
+    } casos[] = {
+        {"PrecioCompra", QStringLiteral("1.234,56"), "1234.56"},
+        {"PrecioCompra", QStringLiteral("1,234.56"), "1234.56"},
+        {"PrecioCompra", QStringLiteral("150,50"), "150.5"},
+        {"PrecioCompra", QStringLiteral("1,500"), "1500"},
+        {"Cantidad", QStringLiteral(" 1500,00 "), "1500"},
+        {"PrecioVenta", QVariant::fromValue(Importe::DesdeDiezmilesimos(12345600)), "1234.56"},
+        {"Cantidad", 7, "7"},
+        {"PrecioCompra", QStringLiteral("123456789012345678901234567890"),
+         "El valor de PrecioCompra del renglón 1 \"123456789012345678901234567890\" es demasiado grande"},
+        {"Cantidad", QStringLiteral("12abc"), "El valor de Cantidad del renglón 1 \"12abc\" no es un número"},
+        {"Cantidad", QStringLiteral("1,23,4"), "El valor de Cantidad del renglón 1 \"1,23,4\" no es un número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna + (" " + c.valor.toString().toStdString()));
+        ClsCompras compra;
+        compra.Agregar();
+        QString resultado;
+        QString descripcion;
+        if (NumeroDeError([&] { compra.SetCamposA(1, QLatin1String(c.columna), c.valor); }, nullptr, &descripcion) == 0)
+            resultado = Formato::Texto(QVariant::fromValue(Importe::Desde(compra.CamposA(1, QLatin1String(c.columna)))));
+        else
+            resultado = descripcion;
+        EXPECT_TRUE(resultado.startsWith(QString::fromUtf8(c.esperado))) << resultado.toStdString();
+    }
 }
 
 // Las fechas del día de una compra (las del alta, la de carga que falta al grabar, la modificación del

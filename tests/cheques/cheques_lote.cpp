@@ -1,6 +1,7 @@
 // El lote de cheques de una ventana de carga: lo que se escribe en él y su grabación con el
 // comprobante, dentro de la transacción de quien graba.
 #include "cheques_prueba.h"
+#include "core/base/Formato.h"
 
 using namespace basConexiones;
 
@@ -36,6 +37,43 @@ TEST_P(LoteCheques, EscribirEnElLoteConvierteCadaColumnaPorSuTipoYCortaLosTextos
     EXPECT_EQ(ch.CamposA(3, "ZonaId").toInt(), 0) << "un texto sin número da 0";
     EXPECT_EQ(ch.CamposA(5, "NroCheque").toString(), "00001234");
     EXPECT_TRUE(ch.CamposA(4, "NroCheque").isNull()) << "un renglón que no está";
+}
+
+// Un número del lote que llega como texto se lee entero, como toda cifra escrita: "1.234,56" es 1234.56
+// (no 1.2346, como daba quitarle las comas). Un importe que no es una cifra, o una cifra que ningún
+// importe puede tener, se dice con la columna y el renglón; una columna de código sigue tomando el
+// número con que empieza su texto.
+TEST_P(LoteCheques, UnNumeroDelLoteSeLeeEnteroComoTodaCifraEscrita) {
+    const struct {
+        const char* columna;
+        QVariant valor;
+        const char* esperado;   // el valor del lote, o el comienzo del mensaje
+    } casos[] = {
+        {"Importe", QStringLiteral("1.234,56"), "1234.56"},
+        {"Importe", QStringLiteral("1,234.56"), "1234.56"},
+        {"Importe", QStringLiteral("150,50"), "150.5"},
+        {"Importe", QStringLiteral("1,500"), "1500"},
+        {"Importe", QVariant::fromValue(Importe::DesdeDiezmilesimos(25005000)), "2500.5"},
+        {"Importe", QStringLiteral("123456789012345678901234567890"),
+         "El valor de Importe del renglón 2 \"123456789012345678901234567890\" es demasiado grande"},
+        {"Importe", QStringLiteral("12abc"), "El valor de Importe del renglón 2 \"12abc\" no es un número"},
+        {"ZonaId", QStringLiteral("1,234"), "1234"},
+        {"ZonaId", QStringLiteral("12abc"), "12"},
+        {"ZonaId", 7, "7"},
+        {"ZonaId", QStringLiteral("123456789012345678901234567890"), "El valor de ZonaId del renglón 2 \"12345678901234567890"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna + (" " + c.valor.toString().toStdString()));
+        ClsCheques ch;
+        ch.Agregar();
+        QString resultado;
+        QString descripcion;
+        if (NumeroDeError([&] { ch.SetCamposA(2, QLatin1String(c.columna), c.valor); }, nullptr, &descripcion) == 0)
+            resultado = Formato::Texto(QVariant::fromValue(Importe::Desde(ch.CamposA(2, QLatin1String(c.columna)))));
+        else
+            resultado = descripcion;
+        EXPECT_TRUE(resultado.startsWith(QString::fromUtf8(c.esperado))) << resultado.toStdString();
+    }
 }
 
 TEST_P(LoteCheques, LaGrabacionEscribeElComprobanteLaCuentaYElEstadoYDejaElProximoNumeroDeLosPropios) {

@@ -145,6 +145,46 @@ TEST_P(GrabarCobranza, UnaCobranzaSinParteOSinCobrosNoSeGraba) {
     EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
 }
 
+// Una parte ocasional: "0" en la cuenta y su nombre tipeado, dejado con Tab o con un clic en
+// "&Grabar". El recibo se graba sin parte y con el nombre en el encabezado (mayúsculas), que el recibo
+// impreso muestra.
+TEST_P(GrabarCobranza, UnaParteOcasionalQuedaConSuNombreEnElRecibo) {
+    for (const bool conTab : {true, false}) {
+        SCOPED_TRACE(conTab ? "Tab" : "clic en Grabar");
+        FrmMovCajasAplicacion* w = AbrirCobranzas();
+        ASSERT_NE(w, nullptr);
+        if (w->Controlador()->Consultando()) Pulsar(w->Boton(0));
+        // Lo que cobra: 100 de efectivo contra ventas.
+        Efectivo(w, 1, "100");
+        Grilla* g = w->FgrData();
+        g->SetTextMatrix(2, 1, "04010101");
+        g->SetRowData(2, ventas);
+        w->Caja()->SetCamposA(2, "CuentaContableId", ventas);
+        g->SetTextMatrix(2, 6, "100");
+        Tipear(TxtBuscar(w, 0), "0");
+        Tipear(TxtBuscar(w, 1), "juan de la caja");
+        if (conTab) {
+            QTest::keyClick(TxtBuscar(w, 1), Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(TxtBuscar(w, 1)->text(), "JUAN DE LA CAJA");
+        }
+        GrabadorReportes::Guardia reportes;
+        dialogos().Limpiar();
+        Pulsar(w->Boton(0));
+        ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+        Recordset r = basConexiones::GetRs("SELECT Encabezado, ClienteId FROM MovCaja WHERE MovCajaId = (SELECT MAX(MovCajaId) FROM MovCaja)");
+        ASSERT_EQ(r.RecordCount(), 1);
+        EXPECT_EQ(r.Valor(0).toString(), "JUAN DE LA CAJA");
+        EXPECT_TRUE(r.Valor(1).isNull()) << r.Valor(1).toString().toStdString();
+        ASSERT_FALSE(reportes->Pedidos.empty());
+        Recordset recibo = reportes->Pedidos[0].Filas;
+        ASSERT_GT(recibo.RecordCount(), 0);
+        recibo.MoveFirst();
+        EXPECT_EQ(recibo.Valor(QStringLiteral("Cliente")).toString().trimmed(), "JUAN DE LA CAJA");
+        Cerrar();
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(GrabarCobranza);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/ayudas/Progreso.h"
+#include "core/base/Formato.h"
 #include "grain/LibroMovimientos.h"
 #include "platform/TablaDbf.h"
 #include "reports/GrabadorReportes.h"
@@ -499,6 +500,79 @@ TEST_P(LibrosGranos, LaTablaDeSalidasDbfYSuLibro) {
     EXPECT_EQ(vacio.at(1), "01/03||||CIERRE DIARIO|0|0|0|700|");
     EXPECT_EQ(vacio.last(), "31/03||||CIERRE MENSUAL|0|0|0|700|");
     EXPECT_EQ(vacio.size(), 34);
+}
+
+TEST_P(LibrosGranos, LosKilosDeLaTablaDeSalidasSeLeenEnterosYLoQueNoEsUnNumeroSeDice) {
+    // MFORLIB es del programa del libro oficial, que fija los tipos de sus campos. Un campo numérico
+    // (N) guarda cifras con el punto decimal y nada más: los bytes se escriben como los dejaría otro
+    // programa. Uno de texto (C) guarda los kilos como se escribieron: "1.234,56" es 1234.56.
+    const QString archivo = RutaFox();
+    const struct {
+        char tipo;
+        const char* netos;
+        const char* esperado;   // el saldo que deja el libro (30000 menos la salida), o el mensaje
+    } casos[] = {
+        {'N', "24900", "5100"},
+        {'N', "+1500.5", "28499.5"},
+        {'N', "2,5", "El campo de kilos NETOS del registro 1 de MFORLIB \"2,5\" no es un número: un campo numérico de una tabla .dbf "
+                     "lleva cifras de 0 a 9 y el punto decimal, sin separador de miles (1234.56)"},
+        {'N', "1,234.5", "El campo de kilos NETOS del registro 1 de MFORLIB \"1,234.5\" no es un número: un campo numérico"},
+        {'N', "12 kg", "El campo de kilos NETOS del registro 1 de MFORLIB \"12 kg\" no es un número"},
+        {'C', "1.234,56", "28765.44"},
+        {'C', "1,500", "28500"},
+        {'C', "12abc", "El campo de kilos NETOS del registro 1 de MFORLIB \"12abc\" no es un número"},
+        {'C', "123456789012345678901234567890", "El campo de kilos NETOS del registro 1 de MFORLIB \"123456789012345678901234567890\" es "
+                                                "demasiado grande"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + " " + c.netos);
+        {
+            using C = TablaDbf::Campo;
+            TablaDbf t = TablaDbf::Crear(archivo, {C{QStringLiteral("CODIGO"), 'C', 3}, C{QStringLiteral("NOMGRANO"), 'C', 30},
+                                                   C{QStringLiteral("FECHAEMI"), 'D', 8}, C{QStringLiteral("TIPO"), 'C', 2},
+                                                   C{QStringLiteral("NROCPORTE"), 'C', 13}, C{QStringLiteral("CUITREMI"), 'C', 13},
+                                                   C{QStringLiteral("NOMBREMI"), 'C', 30}, C{QStringLiteral("BRUTOE"), 'N', 10},
+                                                   C{QStringLiteral("NETOE"), 'N', 10}, C{QStringLiteral("NETOS"), c.tipo, c.tipo == 'N' ? 10 : 40}});
+            const qint64 r = t.Agregar();
+            t.Escribir(r, "CODIGO", "2");
+            t.Escribir(r, "NOMGRANO", "MAIZ");
+            t.Escribir(r, "FECHAEMI", QDate(2026, 3, 2));
+            t.Escribir(r, "TIPO", "01");
+            t.Escribir(r, "NROCPORTE", "0001-00000001");
+            t.Escribir(r, "NOMBREMI", "ACOPIO NORTE SA");
+            t.Escribir(r, "BRUTOE", 0);
+            t.Escribir(r, "NETOE", 0);
+            if (c.tipo == 'C') t.Escribir(r, "NETOS", QString::fromLatin1(c.netos));
+            t.Grabar();
+        }
+        if (c.tipo == 'N') {
+            const TablaDbf::Campo campo = TablaDbf::Abrir(archivo).CampoDe(QStringLiteral("NETOS"));
+            QFile f(archivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray cabeza = f.read(12);
+            f.seek((quint8(cabeza[8]) | (quint8(cabeza[9]) << 8)) + campo.posicion);
+            f.write(QByteArray(c.netos).rightJustified(campo.largo, ' '));
+        }
+        const QByteArray antes = Hash(archivo);
+        Importe saldo(30000);
+        int renglon = 7;
+        QString resultado;
+        QStringList libro;
+        try {
+            libro = Libro([&] {
+                ClsCartasPorte().GetLibroMovimientosDbf(QDate(2026, 3, 1), QDate(2026, 3, 31), 2, saldo, false, renglon, false, Importe(),
+                                                        "MAIZ", QString());
+            });
+            resultado = Formato::Texto(QVariant::fromValue(saldo));
+        } catch (const ErrorErp& e) {
+            resultado = e.Description;
+            // Nada se muestra ni cambia: ni el saldo, ni el renglón, ni la tabla.
+            EXPECT_EQ(saldo, Importe(30000));
+            EXPECT_EQ(renglon, 7);
+        }
+        EXPECT_TRUE(resultado.startsWith(QString::fromUtf8(c.esperado))) << resultado.toStdString() << "\n" << libro.join('\n').toStdString();
+        EXPECT_EQ(Hash(archivo), antes);
+    }
 }
 
 TEST_P(LibrosGranos, ElLibroDePesaje) {
