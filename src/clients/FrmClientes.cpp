@@ -731,11 +731,13 @@ bool FrmClientes::ValidarCuit() {
 
 void FrmClientes::ValidarNroCta() {
     QLineEdit* cuadro = form_.TxtData[TxtNroCta];
-    // Vacío o sin un número entero: lo controla la grabación.
-    bool ok = false;
-    const qint64 nro = cuadro->text().trimmed().remove(QLatin1Char(',')).toLongLong(&ok);
-    if (!ok) return;
-    const QString otra = clase_->valNroCta(nro);
+    // Vacío o sin un número entero: lo controla la grabación. Lo escrito se lee entero, como toda
+    // cifra ("0,2" no es la cuenta 2, "1,500" es la 1500).
+    const QString texto = cuadro->text().trimmed();
+    if (texto.isEmpty()) return;
+    const Formato::Cifra nro = Formato::LeerEntero(texto);
+    if (!nro.Bien()) return;
+    const QString otra = clase_->valNroCta(nro.valor.Diezmilesimos() / Importe::Escala);
     if (otra.isEmpty()) return;
     basUsuarios::MostrarMensaje(QStringLiteral("El numero de cuenta ingresado corresponde a ") + otra, Dialogos::Exclamacion);
     cuadro->clear();

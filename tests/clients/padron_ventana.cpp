@@ -162,6 +162,8 @@ TEST_P(VentanaPadron, ElNumeroDeCuentaDeOtraParteSeAvisaYElCuadroSeVacia) {
         {"1", "", "1"},                                                               // la suya
         {"", "", ""},                                                                 // vacío: lo controla la grabación
         {"31", "", "31"},
+        {"1,500", "", "1500"},   // leído entero: la coma de miles (el cuadro la reescribe)
+        {"0,2", "El número \"0,2\" tiene decimales y el cuadro admite hasta 8 cifras, sin decimales", ""},   // no es la 2
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipeado);
