@@ -300,12 +300,21 @@ QVariant TablaDbf::Valor(qint64 registro, int campo) const {
     const char* r = Registro(registro);
     if (EsNulo(registro, c)) return {};
     const QByteArray bytes(r + c.posicion, c.largo);
+    // Lo que un campo no puede guardar no se lee como otra cosa (ni como vacío): la tabla se rechaza
+    // nombrando el campo y el registro.
+    auto danado = [&](const QString& motivo) {
+        return ErrorDbf(QStringLiteral("La tabla %1 está dañada: el campo %2 del registro %3 %4")
+                            .arg(Nombre(archivo_), c.nombre).arg(registro + 1).arg(motivo));
+    };
     switch (c.tipo) {
     case 'C': return TextoSinBlancosDerechaDbf(CodigoPagina::Decodificar(bytes, pagina_));
     case 'N':
     case 'F': {
         const QString t = QString::fromLatin1(bytes).trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char('*'))) return {};
+        if (t.isEmpty()) return {};
+        // Asteriscos: el programa que escribió la tabla no pudo guardar el número en el campo.
+        if (t.startsWith(QLatin1Char('*')))
+            throw danado(QStringLiteral("tiene \"%1\": el número no entró en sus %2 lugares cuando se escribió").arg(t).arg(c.largo));
         if (c.decimales == 0 && !t.contains(QLatin1Char('.'))) {
             bool ok = false;
             const qlonglong v = t.toLongLong(&ok);
@@ -317,7 +326,8 @@ QVariant TablaDbf::Valor(qint64 registro, int campo) const {
         const QString t = QString::fromLatin1(bytes).trimmed();
         if (t.isEmpty() || t == QLatin1String("00000000")) return {};
         const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-        return d.isValid() ? QVariant(d) : QVariant();
+        if (!d.isValid()) throw danado(QStringLiteral("tiene \"%1\", que no es una fecha").arg(t));
+        return d;
     }
     case 'L': {
         if (bytes.isEmpty()) return {};

@@ -81,7 +81,9 @@ public:
     /// Valor de un campo. C: el texto sin los blancos de la derecha; N y F: un entero (qlonglong)
     /// cuando el campo no tiene decimales, si no el texto del número tal cual ("1500.50", para leerlo
     /// exacto); D: QDate; L: bool; los demás tipos: sus bytes. Null: un campo Null de Visual FoxPro,
-    /// un número o una fecha en blanco, un lógico sin valor ("?" o blanco).
+    /// un número o una fecha en blanco, un lógico sin valor ("?" o blanco). Un número en asteriscos
+    /// (no entró en el campo al escribirse) o una fecha que no existe lanzan ErrorDbf: la tabla está
+    /// dañada.
     QVariant Valor(qint64 registro, const QString& campo) const;
     QVariant Valor(qint64 registro, int campo) const;
 

@@ -184,6 +184,21 @@ TEST_F(TablaDbfPrueba, ArchivosQueNoSonTablas) {
     EXPECT_EQ(TablaDbf::Abrir(Ruta("cortado.dbf")).Registros(), 2);
 }
 
+TEST_F(TablaDbfPrueba, UnNumeroEnAsteriscosOUnaFechaQueNoExisteNoSeLeenComoVacios) {
+    // Otro programa dejó asteriscos en un número que no entró en su campo, y una fecha que no existe.
+    const QByteArray registro = QByteArray(" 000125GOMEZ       ") + "**********" + "  12" + "20260231" + "T" + "          ";
+    Escribir("MCTACLI.DBF", TablaCruda(0x83, 0x02, CamposCuentas, {RegistroPena, registro}));
+    const TablaDbf t = TablaDbf::Abrir(Ruta("MCTACLI.DBF"));
+    EXPECT_EQ(Mensaje([&] { t.Valor(1, "SALDO"); }),
+              "La tabla MCTACLI.DBF está dañada: el campo SALDO del registro 2 tiene \"**********\": el número no entró "
+              "en sus 10 lugares cuando se escribió");
+    EXPECT_EQ(Mensaje([&] { t.Valor(1, "FECBAJA"); }),
+              "La tabla MCTACLI.DBF está dañada: el campo FECBAJA del registro 2 tiene \"20260231\", que no es una fecha");
+    // Lo demás del registro se sigue leyendo.
+    EXPECT_EQ(t.Valor(1, "NRO"), QVariant(qlonglong(12)));
+    EXPECT_EQ(t.Valor(0, "SALDO"), QVariant("1500.50"));
+}
+
 TEST_F(TablaDbfPrueba, ModificaAgregaYBorraEnElArchivoSinTocarLoDemas) {
     Escribir("mctacli.dbf", Cuentas());
     TablaDbf t = TablaDbf::Abrir(Ruta("mctacli.dbf"));
