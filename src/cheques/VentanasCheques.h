@@ -50,9 +50,9 @@ QString CeldaSinComas(const Grilla& g, int fila, int col);
 /// importe (columna `colImporte`) vuelve a la celda con su formato.
 void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte);
 
-// ---- la fecha escrita en una celda de fechas de cualquier grilla (la de los cheques, las formas de
-// pago de la cobranza de la cuenta corriente, la fecha de pago de la carga de cobranzas, el
-// vencimiento del comprobante de caja, el libro de capital): una sola lectura y un solo aviso.
+// ---- la fecha escrita en una celda de fechas de una grilla (la de los cheques, las formas de pago
+// de la cobranza de la cuenta corriente, la fecha de pago de la carga de cobranzas, el vencimiento
+// del comprobante de caja): una sola lectura y un solo aviso.
 
 /// Lo escrito en la celda, leído entero con Formato::LeerFechaEscrita: una fecha que no existe
 /// ("31/02/2026") o fuera de las que admite el programa (del 01/01/1900 al 31/12/2099) no está
