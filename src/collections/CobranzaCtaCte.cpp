@@ -2,7 +2,9 @@
 #include "core/abm/basGeneralGrilla.h"
 #include "core/sesion/basUsuarios.h"
 #include "accounts/FrmCtaCteFechas.h"
+#include "cheques/ClsCheques.h"
 #include "cheques/ClsChequesUp.h"
+#include "cheques/VentanasCheques.h"
 #include "clients/clsClientes.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/Dialogos.h"
@@ -151,6 +153,10 @@ void CobranzaCtaCte::Conectar() {
         cancelar = col >= fpClase;
         if (!cancelar) ListasDelRenglon(fila, col);
     });
+    connect(&fp_, &Grilla::ValidateEdit, this, [this](int fila, int col, bool& cancelar) {
+        try { fgFP_ValidateEdit(fila, col, cancelar); }
+        ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".fgFP_ValidateEdit"))
+    });
     connect(&fp_, &Grilla::KeyDown, this, [this](int& tecla, int shift) {
         try { fgFP_KeyDown(tecla, shift); }
         ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".fgFP_KeyDown"))
@@ -278,6 +284,40 @@ void CobranzaCtaCte::fgFP_LeaveCell(int fila, int col) {
     if (col == fpForma) ReglaForma(fila);
     else if (col == fpCuenta) ReglaCuenta(fila);
     else if (col == fpImporte) ReglaImporte();
+}
+
+void CobranzaCtaCte::fgFP_ValidateEdit(int fila, int col, bool& cancelar) {
+    if ((col != fpFecha && col != fpVto) || fila < 1 || fila >= fp_.Rows()) return;
+    // La fecha escrita se lee entera, como en la carga de cheques: una que no existe ("31/02/2026") o
+    // fuera de las que admite el programa se dice y la celda sigue con la que tenía.
+    const QDate fecha = VentanasCheques::ValidarFechaDeCelda(fp_, fila, col, cancelar);
+    if (cancelar || !fecha.isValid() || fp_.TextMatrix(fila, fpClase).trimmed() != QLatin1String("CH")) return;
+    // Un cheque no vence antes de emitirse: la otra fecha es la de su celda.
+    const QDate otra = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(fila, col == fpFecha ? fpVto : fpFecha)).fecha;
+    if (ClsCheques::VenceAntesDeEmitirse(col == fpFecha ? fecha : otra, col == fpVto ? fecha : otra)) {
+        cancelar = true;
+        VentanasCheques::AvisarFechaDeCelda(ClsCheques::VencimientoAntesDeEmision, fp_.TextMatrix(fila, col));
+    }
+}
+
+bool CobranzaCtaCte::FechasDeLosRenglones() const {
+    for (int r = 1; r < fp_.Rows(); ++r) {
+        if (ImporteCobranzaCC(fp_.TextMatrix(r, fpImporte)).EsCero()) continue;   // no se graba
+        QDate fechas[2];
+        for (int k = 0; k < 2; ++k) {
+            const Formato::FechaEscrita f = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(r, k == 0 ? fpFecha : fpVto));
+            if (!f.Bien()) {
+                Dialogos::Mensaje(QStringLiteral("%1 (línea %2).").arg(f.motivo).arg(r), Dialogos::Exclamacion);
+                return false;
+            }
+            fechas[k] = f.fecha;
+        }
+        if (fp_.TextMatrix(r, fpClase).trimmed() == QLatin1String("CH") && ClsCheques::VenceAntesDeEmitirse(fechas[0], fechas[1])) {
+            Dialogos::Mensaje(QStringLiteral("%1 (línea %2).").arg(ClsCheques::VencimientoAntesDeEmision).arg(r), Dialogos::Exclamacion);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CobranzaCtaCte::ReglaForma(int fila) {
@@ -603,6 +643,8 @@ void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
     for (int r = 1; r < fp_.Rows(); ++r)
         if (!fp_.TextMatrix(r, fpCuenta).trimmed().isEmpty() && fp_.TextMatrix(r, fpCuentaId).trimmed().isEmpty()) ReglaCuenta(r);
     if (!ReglaImporte()) return;
+    // Las fechas que quedaron en las celdas se leen enteras: una que no es una fecha nunca se graba vacía.
+    if (!FechasDeLosRenglones()) return;
     // El total y la diferencia son cifras (uno que no lo es no se toma por 0).
     for (int i : {13, 14})
         if (const Formato::Cifra c = Formato::LeerCifra(f_.TxtData(i)->text()); !c.Bien()) {
@@ -722,10 +764,10 @@ void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
             const QString banco = fp_.TextMatrix(r, fpBanco).trimmed();
             const QString bancoId = banco.section(QLatin1Char('-'), 0, 0).trimmed();
             std::vector<std::pair<const char*, QVariant>> mas;
+            // Las fechas, leídas como se controlaron (FechasDeLosRenglones); una celda vacía no lleva fecha.
             auto fechaCelda = [this, r](int c) {
-                bool ok = false;
-                const QDate d = Formato::LeerFecha(fp_.TextMatrix(r, c).trimmed(), &ok);
-                return ok && d.isValid() ? QVariant(DiaCobranzaCC(d)) : QVariant();
+                const QDate d = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(r, c)).fecha;
+                return d.isValid() ? QVariant(DiaCobranzaCC(d)) : QVariant();
             };
             if (orden) {
                 if (!numero.isEmpty()) {

@@ -19,7 +19,8 @@
 // 3 número, 4 banco ("id-nombre", y "@id" del cheque de cartera), 5 sucursal, 6 fecha, 7 vencimiento,
 // 8 CUIT del librador, 9 titular, 10 clase (oculta), 11 id de la cuenta (oculta). La cuenta elegida y
 // el cheque de cartera quedan como dato del renglón (la cuenta también en la columna 11): la grabación
-// nunca los saca del texto de la celda.
+// nunca los saca del texto de la celda. La fecha y el vencimiento escritos se leen enteros al dejar la
+// celda y otra vez al grabar (VentanasCheques::LeerFechaDeCelda, la lectura de las grillas de cheques).
 #include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
@@ -66,6 +67,11 @@ public:
     // ---- formas de pago (fgFP)
     /// Las reglas al dejar una celda (también cuando el programa mueve el cursor).
     void fgFP_LeaveCell(int fila, int col);
+    /// Al terminar de editar la fecha (6) o el vencimiento (7): lo escrito se lee entero; una fecha que
+    /// no existe, fuera de las que admite el programa o, en un renglón "CH", un vencimiento anterior a
+    /// la fecha del cheque ("La fecha de vencimiento no puede ser menor a la fecha de emisión") se
+    /// dice y la celda sigue con la que tenía.
+    void fgFP_ValidateEdit(int fila, int col, bool& cancelar);
     /// Supr quita el renglón; F1 en el importe de un cheque de una orden de pago busca en cartera.
     void fgFP_KeyDown(int& tecla, int shift);
     /// Busca un cheque de terceros en cartera para el renglón (solo renglón "CH" de una orden de pago).
@@ -118,6 +124,9 @@ private:
     /// Da formato a los importes de las formas de pago; false si uno no era una cifra (se avisó y
     /// el renglón volvió al que tenía).
     bool ReglaImporte();
+    /// Las fechas de los renglones con importe, leídas enteras antes de grabar (también lo que no pasó
+    /// por la edición de la celda); false si una no se toma (se dijo cuál y en qué línea).
+    bool FechasDeLosRenglones() const;
     void ListasDelRenglon(int fila, int col);
     int RenglonLibre() const;
     void PonerEnRenglon(int fila, const QString& forma, const Importe& importe);

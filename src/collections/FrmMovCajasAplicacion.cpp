@@ -123,6 +123,10 @@ void FrmMovCajasAplicacion::Disponer() {
         try { fgrCtaCte_AfterEdit(fila, col); }
         ERP_MANEJAR(NombreCobranzas + QStringLiteral(".fgrCtaCte_AfterEdit"))
     });
+    connect(fgrCtaCte_, &Grilla::ValidateEdit, this, [this](int fila, int col, bool& cancelar) {
+        try { fgrCtaCte_ValidateEdit(fila, col, cancelar); }
+        ERP_MANEJAR(NombreCobranzas + QStringLiteral(".fgrCtaCte_ValidateEdit"))
+    });
     connect(fgrCtaCte_, &Grilla::KeyDown, this, [this](int& tecla, int) {
         try { fgrCtaCte_KeyDown(tecla); }
         ERP_MANEJAR(NombreCobranzas + QStringLiteral(".fgrCtaCte_KeyDown"))

@@ -59,6 +59,9 @@ public:
     /// Después de editar una celda de la fila r (solo con la grilla de detalle habilitada): 0 el
     /// servicio, 2 el número o el código leído, 5 la fecha de pago (InstFechaCancelacionHoy).
     void fgrCtaCte_AfterEdit(int fila, int col);
+    /// Al terminar de editar la fecha de pago (5): lo escrito se lee entero; una fecha que no existe o
+    /// fuera de las que admite el programa se dice y la celda sigue con la que tenía.
+    void fgrCtaCte_ValidateEdit(int fila, int col, bool& cancelar);
     /// F7 (118) en la fila actual: cobra el ítem de la parte listado en ella.
     void fgrCtaCte_KeyDown(int tecla);
     /// La celda actual cambió: una fila vacía copia el servicio y la fecha de pago de la de arriba.

@@ -7,12 +7,14 @@
 //   - Debe y Haber (5, 6): el número de su texto (sin las comas de miles; un texto sin número es 0);
 //     la celda se vuelve a escribir "1,234.50" y los totales y las diferencias se recalculan. Una
 //     cifra que no cabe en un importe, o que hace que no quepa la suma, no entra (ReglasDeCelda);
-//   - kilos (8, 9): el número de su texto; el vencimiento (10, máscara "99/99/9999"): la fecha (vacía
-//     = ninguna); el id del código de detalle (3) y el texto del detalle (11): tal cual;
+//   - kilos (8, 9): el número de su texto; el vencimiento (10, máscara "99/99/9999"): la fecha, leída
+//     entera al dejar la celda (vacía = ninguna); el id del código de detalle (3) y el texto del
+//     detalle (11): tal cual;
 //   - las columnas que muestran la cuenta (0 a 2), el código de detalle (4) y la parte (7) no escriben
 //     nada: quien las llena (búsquedas, cargadores) escribe el id en el renglón.
 // Un comprobante grabado que se muestra no se edita y sus celdas no tocan renglones.
 #include "treasury/FrmMovCajas.h"
+#include "cheques/VentanasCheques.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -265,14 +267,8 @@ void FrmMovCajas::fgrCostos_CellChanged(int fila, int col) {
 }
 
 void FrmMovCajas::fgrData_ValidateEdit(int fila, int col, bool& cancelar) {
-    Q_UNUSED(fila)
     if (col != ColFvto) return;
-    const QString texto = fgrData_->EditText().trimmed();
-    if (texto.isEmpty()) return;
-    bool ok = false;
-    Formato::LeerFecha(texto, &ok);
-    if (ok) return;
-    // Una fecha incompleta o que no existe no entra: la celda queda como estaba.
-    cancelar = true;
-    Dialogos::Mensaje(QStringLiteral("La fecha ingresada no es válida: ") + texto, Dialogos::Exclamacion);
+    // Una fecha incompleta, que no existe o fuera de las que admite el programa no entra: se dice por
+    // qué y la celda queda como estaba (la lectura de toda celda de fechas).
+    VentanasCheques::ValidarFechaDeCelda(*fgrData_, fila, col, cancelar);
 }

@@ -3,7 +3,10 @@
 // transacción; sus números y lo que queda cuando algo falla.
 #include "cobranza_ctacte_prueba.h"
 #include "ProcesoHijo.h"
+#include "cheques/ClsCheques.h"
 #include "core/base/Formato.h"
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -22,6 +25,21 @@ protected:
         return Filas("SELECT TipoComprobanteId, Importe, DH, Cancelado, Saldo, Prefijo, Nro, Letra, Detalle FROM CtaCte WHERE NroAsiento = ? "
                      "ORDER BY CtaCteId",
                      {"TipoComprobanteId", "Importe:N", "DH", "Cancelado", "Saldo:N", "Prefijo", "Nro", "Letra", "Detalle"}, {asiento});
+    }
+    /// Tipea en una celda de las formas de pago, tecla por tecla (la solapa a la vista), y la deja con Enter.
+    void Tipear(int fila, int col, const QString& texto) {
+        Grilla& g = *w_->fgFP;
+        for (int i = 0; i < w_->SSTab->count(); ++i)
+            if (w_->SSTab->widget(i)->isAncestorOf(&g)) w_->SSTab->setCurrentIndex(i);
+        QApplication::processEvents();
+        g.setFocus();
+        g.Select(fila, col);
+        g.scrollTo(g.currentIndex());
+        QTest::keyClick(&g, texto.at(0).toLatin1());
+        QWidget* editor = QApplication::focusWidget();
+        if (texto.size() > 1) QTest::keyClicks(editor, texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
     }
     qint64 TodoLoEscrito() {
         qint64 n = 0;
@@ -357,6 +375,66 @@ TEST_P(CobranzaCtaCteGrabar, UnaFallaEnLaCuentaCorrienteNoDejaNingunaFila) {
     EXPECT_EQ(EnCtaCte(item, "Cancelado"), "0");
     EXPECT_EQ(EnCtaCte(item, "Saldo"), "");
     EXPECT_TRUE(impresos.isEmpty());
+}
+
+// La fecha y el vencimiento de un cheque recibido, y la fecha de un certificado, tipeados en la grilla de
+// formas de pago, se leen enteros: antes "31/02/2026" se grababa en la cartera como una fecha vacía sin
+// decir nada y un vencimiento anterior a la fecha del cheque se tomaba. Una que no existe, fuera de las
+// que admite el programa o un vencimiento anterior se dice y la celda sigue con la que tenía; lo que
+// quedó en la celda sin pasar por la edición también se lee entero al grabar.
+TEST_P(CobranzaCtaCteGrabar, LaFechaTipeadaDeUnChequeQueNoExisteSeDiceYLaCeldaSigueConLaQueTenia) {
+    fila(perez, "01/03/2024").debe(1000);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
+    Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "900", {"1111", "007-GALICIA", "12"});
+    Renglon(c, 2, "RET. GANANCIAS", "RET GAN 7 - 01050101", "100", {"123"});
+    const QString vencida = ClsCheques::VencimientoAntesDeEmision;
+    const struct {
+        int fila, col;
+        const char* teclas;
+        QString aviso;   // vacío: se toma
+        const char* celda;
+    } pasos[] = {
+        {1, CobranzaCtaCte::fpFecha, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. La celda queda vacía.", ""},
+        {1, CobranzaCtaCte::fpFecha, "15/12/2026", "", "15/12/2026"},
+        {1, CobranzaCtaCte::fpFecha, "31/02/2026", "La fecha \"31/02/2026\" no existe: febrero de 2026 tiene 28 días. La celda sigue con 15/12/2026.",
+         "15/12/2026"},
+        {1, CobranzaCtaCte::fpFecha, "15/12/3026",
+         "La fecha \"15/12/3026\" no se toma: la fecha 15/12/3026 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099). "
+         "La celda sigue con 15/12/2026.",
+         "15/12/2026"},
+        {1, CobranzaCtaCte::fpVto, "20/02/2026", vencida + ". La celda queda vacía.", ""},
+        {1, CobranzaCtaCte::fpVto, "10/01/2027", "", "10/01/2027"},
+        {1, CobranzaCtaCte::fpFecha, "11/01/2027", vencida + ". La celda sigue con 15/12/2026.", "15/12/2026"},
+        {1, CobranzaCtaCte::fpVto, "14/12/2026", vencida + ". La celda sigue con 10/01/2027.", "10/01/2027"},
+        // La fecha del certificado, sin máscara: "1/4/24" es el 01/04/2024.
+        {2, CobranzaCtaCte::fpFecha, "31/04/2024", "La fecha \"31/04/2024\" no existe: abril de 2024 tiene 30 días. La celda queda vacía.", ""},
+        {2, CobranzaCtaCte::fpFecha, "1/4/24", "", "01/04/2024"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.teclas);
+        dialogos().Limpiar();
+        Tipear(p.fila, p.col, QString::fromLatin1(p.teclas));
+        EXPECT_EQ(dialogos().Textos(), p.aviso.isEmpty() ? QStringList() : QStringList{p.aviso});
+        EXPECT_EQ(w_->fgFP->TextMatrix(p.fila, p.col), QString::fromLatin1(p.celda));
+    }
+    // Lo que quedó en la celda sin pasar por la edición: no se graba nada.
+    w_->fgFP->SetTextMatrix(1, CobranzaCtaCte::fpVto, "31/04/2027");
+    dialogos().Limpiar();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"La fecha \"31/04/2027\" no existe: abril de 2027 tiene 30 días (línea 1)."});
+    w_->fgFP->SetTextMatrix(1, CobranzaCtaCte::fpVto, "01/12/2026");
+    dialogos().Limpiar();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_EQ(dialogos().Textos(), QStringList{vencida + " (línea 1)."});
+    EXPECT_EQ(TodoLoEscrito(), 0);
+    w_->fgFP->SetTextMatrix(1, CobranzaCtaCte::fpVto, "10/01/2027");
+    FechaDePago();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_TRUE(Mostro(dialogos(), "Proceso realizado"));
+    EXPECT_EQ(Filas("SELECT NroCheque, FCheque, FVto FROM CarteraCheques", {"NroCheque", "FCheque", "FVto"}),
+              QStringList{"1111|15/12/2026|10/01/2027"});
+    EXPECT_EQ(Filas("SELECT Nro, Fecha FROM IVA", {"Nro", "Fecha"}), QStringList{"123|01/04/2024"});
 }
 
 } // namespace

@@ -193,6 +193,37 @@ TEST_P(PendientesCobranza, ConFechaDeHoyLaFechaPasadaPasaAHoy) {
     }
 }
 
+// La fecha de pago tipeada en la grilla se lee entera: una que no existe ya no queda en la celda sin
+// decir nada (la grabación la rechazaba al final, con todo lo cargado): se dice y la celda sigue con la
+// que tenía; una buena es la que se graba.
+TEST_P(PendientesCobranza, UnaFechaDePagoTipeadaQueNoExisteSeDiceYLaCeldaSigueConLaQueTenia) {
+    FrmMovCajasAplicacion* w = ReciboDePerez();
+    ASSERT_NE(w, nullptr);
+    F7(w, 1);
+    ASSERT_TRUE(Cobrado(w, 1));
+    Grilla* g = w->FgrCtaCte();
+    ASSERT_EQ(g->TextMatrix(1, 5), "15/03/2024");
+    const struct {
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        const char* celda;
+    } pasos[] = {
+        {"31/02/2024", "La fecha \"31/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda sigue con 15/03/2024.", "15/03/2024"},
+        {"20/13/2024", "La fecha \"20/13/2024\" no existe: el mes va de 1 a 12. La celda sigue con 15/03/2024.", "15/03/2024"},
+        {"20/03/2024", "", "20/03/2024"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.teclas);
+        dialogos().Limpiar();
+        TipearCelda(g, 1, 5, QString::fromLatin1(p.teclas));
+        EXPECT_EQ(dialogos().Textos(), *p.aviso ? QStringList{QString::fromUtf8(p.aviso)} : QStringList());
+        EXPECT_EQ(g->TextMatrix(1, 5), QString::fromLatin1(p.celda));
+    }
+    const auto marcados = w->ItemsMarcados();
+    ASSERT_EQ(marcados.size(), 1u);
+    EXPECT_EQ(marcados[0].fechaPago, "20/03/2024");
+}
+
 TEST_P(PendientesCobranza, ConGrillaDeDeudaMuestraLoAdeudadoDeAntes) {
     Opciones::Activar("InstGrillaDeuda");
     FrmMovCajasAplicacion* w = Nueva();

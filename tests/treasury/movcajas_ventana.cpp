@@ -224,12 +224,28 @@ TEST_P(VentanaCaja, MinutaDelMesAnteriorYCadaCeldaEnSuRenglon) {
     EXPECT_EQ(w->Txt(0)->text(), "0.00");
     EXPECT_EQ(w->Txt(1)->text(), "0.00");
 
-    // Una fecha que no existe no entra: el mensaje y la celda como estaba.
-    dialogos().Limpiar();
-    TipearCelda(g, fila + 1, 10, "31022024");
-    EXPECT_TRUE(Mostro(dialogos(), "La fecha ingresada no es válida: 31/02/2024"));
-    EXPECT_TRUE(g->TextMatrix(fila + 1, 10).isEmpty());
-    EXPECT_TRUE(w->Caja()->CamposA(fila + 1, "Fvto").isNull());
+    // Una fecha que no existe o fuera de las que admite el programa no entra: se dice por qué y la celda
+    // queda como estaba. Una buena queda entera en la celda y en el renglón ("150124" es el 15/01/2024).
+    const struct {
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        const char* celda;
+    } fechas[] = {
+        {"31022024", "La fecha \"31/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda queda vacía.", ""},
+        {"150124", "", "15/01/2024"},
+        {"15013024",
+         "La fecha \"15/01/3024\" no se toma: la fecha 15/01/3024 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099). "
+         "La celda sigue con 15/01/2024.",
+         "15/01/2024"},
+    };
+    for (const auto& f : fechas) {
+        SCOPED_TRACE(f.teclas);
+        dialogos().Limpiar();
+        TipearCelda(g, fila + 1, 10, QString::fromLatin1(f.teclas));
+        EXPECT_EQ(dialogos().Textos(), *f.aviso ? QStringList{QString::fromUtf8(f.aviso)} : QStringList());
+        EXPECT_EQ(g->TextMatrix(fila + 1, 10), QString::fromLatin1(f.celda));
+    }
+    EXPECT_EQ(w->Caja()->CamposA(fila + 1, "Fvto").toDateTime().date(), QDate(2024, 1, 15));
 }
 
 // Una cifra que un importe no puede tener no entra en la grilla: la celda, el renglón y los totales

@@ -2,12 +2,14 @@
 // aceptado se lee como el número decimal que escribe (comparado con una lectura exacta hecha acá),
 // cada rechazo trae su motivo y ningún texto se lee por un prefijo suyo. Así la cifra de un cuadro o
 // de una celda (Formato::LeerCifra, LeerEntero, LeerNumero), lo que se pega en un cuadro numérico
-// (basFunciones::FormatoPegado, y Ctrl+V por Sn_EdicionTxt), la fecha escrita (LeerFechaEscrita) y el
-// texto de un importe (Importe::Leer). Los lectores de lo que empieza un texto (el número de una
+// (basFunciones::FormatoPegado, y Ctrl+V por Sn_EdicionTxt), la fecha escrita (LeerFechaEscrita, y la
+// de una celda de fechas de una grilla, VentanasCheques::LeerFechaDeCelda) y el texto de un importe
+// (Importe::Leer). Los lectores de lo que empieza un texto (el número de una
 // celda de una planilla, de un archivo de rendición; la fecha de un texto guardado, con su hora)
 // leen exactamente ese comienzo: su propiedad es la de su contrato.
 #include "Decimal.h"
 #include "Objetivo.h"
+#include "cheques/VentanasCheques.h"
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -323,6 +325,15 @@ void Fechas(const QString& s) {
         if (esperada.isValid()) return Falla("Formato::LeerFechaEscrita", s, QStringLiteral("rechazada, y es la fecha %1").arg(Formato::Fecha(esperada)));
         if (!t.isEmpty() && f.motivo.isEmpty()) return Falla("Formato::LeerFechaEscrita", s, QStringLiteral("rechazada sin motivo"));
     }
+    // La celda de fechas de una grilla: la misma lectura, solo con las fechas que admite el programa;
+    // lo demás (que no esté vacío) se rechaza con su motivo.
+    const Formato::FechaEscrita celda = VentanasCheques::LeerFechaDeCelda(s);
+    const bool admitida = f.fecha.isValid() && Formato::FechaAdmitida(f.fecha);
+    if (celda.fecha != (admitida ? f.fecha : QDate()))
+        return Falla("VentanasCheques::LeerFechaDeCelda", s, QStringLiteral("no es la lectura de LeerFechaEscrita entre las fechas admitidas"));
+    if (celda.Bien() != (admitida || t.isEmpty()))
+        return Falla("VentanasCheques::LeerFechaDeCelda", s, celda.Bien() ? QStringLiteral("aceptada fuera de las fechas admitidas")
+                                                                          : QStringLiteral("rechazada, y es una fecha admitida"));
 
     // El comienzo: blancos (los de trimmed()), la fecha (los separadores pueden ser distintos) y después nada o algo que
     // no es una cifra.
