@@ -191,6 +191,8 @@ void FrmCtaCteCapital::Encabezados() {
         fgrData->SetTextMatrix(0, c, QString::fromUtf8(TitulosCapital[c]));
         fgrData->SetColWidth(c, AnchosCapital[c]);
         if (c >= ColSuscripto) fgrData->SetColAlignment(c, Grilla::DerechaCentro);
+        // Los importes son columnas de cifras: la edición común, leída entera al tomar la celda.
+        fgrData->SetColData(c, c >= ColSuscripto && c <= ColTotalRe ? QStringLiteral("N(-15,2)") : QString());
     }
 }
 

@@ -28,6 +28,9 @@ struct GrillaArreglo {
     std::vector<Fila> filas;
     /// Anchos (twips) que pide la carga para algunas columnas; 0 = oculta.
     QMap<int, int> anchos;
+    /// El tipo de entrada de las columnas de cifras con decimales ("N(-15,2)" un importe, "N(-14,4)" una
+    /// cantidad, una tasa o un precio unitario): su celda se edita con la edición común de las cifras.
+    QMap<int, QString> tipos;
 
     bool SinColumnas() const { return titulos.isEmpty(); }
     int Filas() const { return int(filas.size()); }

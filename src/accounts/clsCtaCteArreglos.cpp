@@ -109,7 +109,13 @@ QString TextoCeldaArreglo(const InfoCampo& c, const QVariant& v) {
 // Las filas de una consulta como grilla: los nombres de las columnas y los textos.
 GrillaArreglo GrillaDeFilasArreglo(Recordset rs, const QMap<int, int>& anchos) {
     GrillaArreglo g;
-    for (int i = 0; i < rs.FieldCount(); ++i) g.titulos << rs.Info(i).Name;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const InfoCampo c = rs.Info(i);
+        g.titulos << c.Name;
+        // Las columnas de cifras con decimales, con los de su columna (las enteras son ids y números).
+        const QString tipo = basFunciones::detalle::TipoDeCifra(c);
+        if (!tipo.isEmpty()) g.tipos[i] = tipo;
+    }
     g.anchos = anchos;
     if (rs.RecordCount() == 0) return g;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

@@ -172,6 +172,8 @@ void FrmArticulosCompras::ArmarGrilla() {
         grilla_->SetTextMatrix(0, c, QString::fromUtf8(titulos[c]));
         grilla_->SetColWidth(c, anchos[c]);
     }
+    // La cantidad y los precios son columnas de cifras (cuatro decimales, como los guarda la compra).
+    for (int c : {ColCantidad, ColCosto, ColVenta}) grilla_->SetColData(c, QStringLiteral("N(-14,4)"));
     connect(grilla_, &Grilla::KeyPressEdit, this, [this](int fila, int col, int& tecla) {
         try {
             fgrdata_KeyPressEdit(fila, col, tecla);

@@ -138,6 +138,7 @@ FrmCombo::FrmCombo(QWidget* padre) : QWidget(padre) {
         }
         fg1_->SetColHidden(ColClaveCombo, true);
         for (int c : {ColCantidadCombo, ColPrecioCombo, ColImporteCombo}) fg1_->SetColAlignment(c, Grilla::DerechaCentro);
+        fg1_->SetColData(ColCantidadCombo, QStringLiteral("N(-14,4)"));   // la cantidad, con la edición común de las cifras
         fg1_->SetEditable(Grilla::EditaTeclado);
         connect(fg1_, &Grilla::BeforeEdit, this, [](int, int col, bool& cancelar) {
             cancelar = col != ColCantidadCombo && col != ColObservacionCombo;

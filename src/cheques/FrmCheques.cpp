@@ -75,6 +75,7 @@ FrmCheques::FrmCheques(QWidget* padre) : QWidget(padre) {
             grilla_->SetColWidth(c, anchos[c]);
         }
         grilla_->SetColAlignment(ColImporte, Grilla::DerechaCentro);
+        grilla_->SetColData(ColImporte, QStringLiteral("N(-15,2)"));   // columna de cifras: la edición común
         if (oficina_) {
             grilla_->SetColKey(ColDepositar, QStringLiteral("ZonaId"));
             grilla_->SetTextMatrix(0, ColDepositar, QStringLiteral("Oficina"));

@@ -75,6 +75,7 @@ FrmChequesPropios::FrmChequesPropios(QWidget* padre) : QWidget(padre) {
             grilla_->SetColWidth(c, AnchosPropios[c]);
         }
         grilla_->SetColAlignment(ColImportePropio, Grilla::DerechaCentro);
+        grilla_->SetColData(ColImportePropio, QStringLiteral("N(-15,2)"));   // columna de cifras: la edición común
         grilla_->SetColDataType(ColDepositarPropio, Grilla::Booleano);
         if (tipoDeposito_) {
             grilla_->SetTextMatrix(0, ColTipo, QStringLiteral("Tipo"));

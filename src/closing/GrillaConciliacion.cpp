@@ -68,6 +68,8 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
     for (int c : {ColDebe, ColHaber, ColSaldo}) SetColAlignment(c, DerechaCentro);
     SetColFormat(ColDebe, FormatoImporteConc);
     SetColFormat(ColHaber, FormatoImporteConc);
+    // Los importes son columnas de cifras: la edición común, leída entera al tomar la celda.
+    for (int c : {ColDebe, ColHaber}) SetColData(c, QStringLiteral("N(-15,2)"));
     SetColDataType(ColMarca, Booleano);
     SetColComboList(ColSubGrupo, QStringLiteral("|NUEVO|BORRAR"));
     SetEditable(EditaTecladoMouse);

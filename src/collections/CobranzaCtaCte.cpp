@@ -132,10 +132,6 @@ void CobranzaCtaCte::Conectar() {
         }
         ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".FgrCP_LeaveCell"))
     });
-    connect(&cp_, &Grilla::KeyPressEdit, this, [this](int, int col, int& tecla) {
-        try { FgrCP_KeyPressEdit(col, tecla); }
-        ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".FgrCP_KeyPressEdit"))
-    });
     // La casilla que el usuario marca o desmarca también cambia el total.
     connect(&cp_, &Grilla::CellChanged, this, [this](int, int col) {
         if (col == cpElegido) FgrCP_Click();
@@ -164,6 +160,9 @@ void CobranzaCtaCte::Conectar() {
 }
 
 void CobranzaCtaCte::PrepararAbiertos() {
+    // El importe a cobrar es una columna de cifras: la edición común ("1.234,56", "1,234.56", "1500,00"),
+    // leída entera al tomar la celda.
+    if (cp_.Cols() > cpImporte && !cp_.ColumnaDeCifras(cpImporte)) cp_.SetColData(cpImporte, QStringLiteral("N(-15,2)"));
     if (cp_.Cols() > cpElegido && cp_.ColDataType(cpElegido) != Grilla::Booleano) {
         cp_.SetColDataType(cpElegido, Grilla::Booleano);
         cp_.SetEditable(Grilla::EditaTecladoMouse);
@@ -186,6 +185,7 @@ void CobranzaCtaCte::PrepararFormas() {
     fp_.SetColHidden(fpClase, true);
     fp_.SetColHidden(fpCuentaId, true);
     fp_.SetColAlignment(fpImporte, Grilla::DerechaCentro);
+    fp_.SetColData(fpImporte, QStringLiteral("N(-15,2)"));
     fp_.SetColComboList(fpForma, formas);
     fp_.SetEditable(Grilla::EditaTecladoMouse);
 }
@@ -240,16 +240,6 @@ void CobranzaCtaCte::FgrCP_LeaveCell(int fila, int col) {
         cp_.SetTextMatrix(fila, cpImporte, v.Formato());
     }
     FgrCP_Click();
-}
-
-void CobranzaCtaCte::FgrCP_KeyPressEdit(int col, int& tecla) {
-    if (col != cpImporte) return;
-    // El importe a cobrar pasa por la edición común de las cifras: el punto y la coma entran como se
-    // escriben ("1.234,56", "1,234.56", "1500,00") y la celda se lee entera al dejarla.
-    if (!cp_.ColData(cpImporte).toString().startsWith(QLatin1String("N("))) cp_.SetColData(cpImporte, QStringLiteral("N(-15,2)"));
-    int codigo = 0, enteros = 0, decimales = 0;
-    bool negativo = true;
-    basGeneral::Sn_EdicionTxt(cp_, QVariant(), cpImporte, tecla, codigo, enteros, decimales, negativo);
 }
 
 // ---------------------------------------------------------------- formas de pago

@@ -60,7 +60,6 @@ public:
     /// toda fila de datos recalcula el total.
     void FgrCP_LeaveCell(int fila, int col);
     /// Solo cifras, ".", "-" y el retroceso mientras se edita; otra tecla queda en 0 (descartada).
-    void FgrCP_KeyPressEdit(int col, int& tecla);
     /// El total a cancelar de las filas tildadas.
     Importe TotalACancelar() const;
 

@@ -393,6 +393,7 @@ void FrmAplicacionPagosSQL::MostrarDetalle() {
     Recordset rs = aplicacion_->MostrarDetalle();
     basFunciones::Sn_CargarGrilla(g, rs, QStringLiteral("Nro,Gravado,Alicuota,MoCliente,MoNumero,MoComprobante,AplicacionPagoDetalleId"));
     g.SetColDataType(ColSeleccion, Grilla::Booleano);
+    for (int c : {ColDebe, ColHaber}) g.SetColData(c, QStringLiteral("N(-15,2)"));   // importes: la edición común
     llenando_ = false;
     txtBuscar_[0]->setText(Formato::Texto(aplicacion_->Campos(QStringLiteral("ClienteId"))));
     if (clientes_->GetByKey(ParteId())) {
@@ -569,6 +570,7 @@ void FrmAplicacionPagosSQL::CargarPendientes(qint64 nroCtaCte) {
     Recordset rs = aplicacion_->GetComprobantesPendientes(nroCtaCte);
     basFunciones::Sn_CargarGrilla(g, rs, QStringLiteral("Nro,GRAVADO,ALICUOTA,MOCLIENTE,MONUMERO,MOCOMPROBANTE,AplicacionPagoDetalleId"));
     g.SetColDataType(ColSeleccion, Grilla::Booleano);
+    for (int c : {ColDebe, ColHaber}) g.SetColData(c, QStringLiteral("N(-15,2)"));   // importes: la edición común
     g.SetColDataType(ColCancelado, Grilla::Booleano);
     for (int f = 1; f < g.Rows(); ++f) {
         g.SetTextMatrix(f, ColSeleccion, QStringLiteral("0"));

@@ -74,6 +74,13 @@ void FrmLiquidacionTelefonos::ArmarControles() {
     fg_->SetFixedCols(0);
     for (int c = 0; c < CantColumnas; ++c) fg_->SetTextMatrix(0, c, QString::fromUtf8(TitulosLiqTel[c]));
     fg_->SetColHidden(ColLinea, true);
+    // Los importes del renglón son columnas de cifras: la edición común, leída entera al tomar la celda.
+    // (los importes con dos decimales; las cantidades y los precios unitarios con cuatro, como se guardan).
+    for (int c = ColAbono; c <= ColTotal; ++c) {
+        const bool cuatro = c == ColConsumo || c == ColMinLibres || c == ColPrecio || c == ColSMS || c == ColSMSLibres ||
+                            c == ColPrecioSMS || c == ColExcedente;
+        fg_->SetColData(c, cuatro ? QStringLiteral("N(-14,4)") : QStringLiteral("N(-15,2)"));
+    }
     fg_->SetEditable(Grilla::EditaTecladoMouse);
     raiz->addWidget(fg_, 1);
     lblTotales_ = new QLabel(this);
@@ -234,6 +241,16 @@ bool FrmLiquidacionTelefonos::Grabar() {
         Dialogos::Mensaje(QStringLiteral("No hay líneas para liquidar"), Dialogos::Exclamacion);
         return false;
     }
+    // Cada cifra de la grilla se lee entera antes de tocar la liquidación: una que no lo es se dice y no
+    // se graba nada (antes iba el texto tal cual).
+    for (int f = 1; f < fg_->Rows(); ++f)
+        for (int c = ColAbono; c <= ColIntereses; ++c) {
+            const Formato::Cifra cifra = Formato::LeerCifra(fg_->TextMatrix(f, c));
+            if (cifra.Bien()) continue;
+            Dialogos::Mensaje(cifra.Aviso(QStringLiteral("%1 de la fila %2").arg(QString::fromUtf8(TitulosLiqTel[c])).arg(f)),
+                              Dialogos::Exclamacion);
+            return false;
+        }
     try {
         // Una nueva se arma con la grilla; una grabada se corrige sobre sus renglones (los quitados
         // ya se marcaron) y se renumera al grabar.
@@ -245,10 +262,8 @@ bool FrmLiquidacionTelefonos::Grabar() {
         for (int f = 1; f < fg_->Rows(); ++f) {
             const qint64 nro = id ? fg_->RowData(f).toLongLong() : f;
             if (!id) liq_->SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), fg_->TextMatrix(f, ColLinea).toLongLong());
-            for (int c = ColAbono; c <= ColIntereses; ++c) {
-                const QString t = fg_->TextMatrix(f, c).trimmed();
-                liq_->SetCamposA(nro, QLatin1String(CamposLiqTel[c]), t.isEmpty() ? QVariant(0) : QVariant(t));
-            }
+            for (int c = ColAbono; c <= ColIntereses; ++c)
+                liq_->SetCamposA(nro, QLatin1String(CamposLiqTel[c]), QVariant::fromValue(Formato::LeerCifra(fg_->TextMatrix(f, c)).valor));
         }
         if (!liq_->grabar()) return false;
         return Abrir(IdActual());

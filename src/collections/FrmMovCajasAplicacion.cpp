@@ -175,6 +175,7 @@ void FrmMovCajasAplicacion::PrepararGrillaCtaCte(int filas) {
         g.SetColHidden(c, columnas[c].ancho == 0);
     }
     g.SetColAlignment(3, Grilla::DerechaCentro);
+    g.SetColData(3, QStringLiteral("N(-15,2)"));   // el importe: columna de cifras, con la edición común
     g.SetColEditMask(5, QStringLiteral("99/99/9999"));
     QStringList nombres;
     if (!servicios_.IsNothing())

@@ -349,16 +349,17 @@ bool PuntoVentaAfip(EnvioAfip& e, bool elegir, int elegido) {
     for (const QString& v : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) valores << v.trimmed().toLongLong();
     if (valores.size() < 2) return true;
     for (;;) {
-        const Dialogos::ResultadoEntrada r =
-            Dialogos::Entrada(QStringLiteral("Ingrese el Punto de venta con el que desea Facturar. Valores posibles (") + lista + QLatin1Char(')'),
-                              QStringLiteral("Seleccione Punto de Venta"), QString::number(propio));
-        if (!r.aceptado) return false;
-        bool ok = false;
-        const qint64 v = r.texto.trimmed().toLongLong(&ok);
-        if (ok && valores.contains(v)) {
-            e.puntoVenta = int(v);
+        // Leído entero con los límites del organismo (lo que no es un punto de venta se dice y se vuelve
+        // a pedir); uno que no es de la lista también se dice.
+        const std::optional<qint64> v =
+            Dialogos::EntradaEntera(QStringLiteral("Ingrese el Punto de venta con el que desea Facturar. Valores posibles (") + lista + QLatin1Char(')'),
+                                    QStringLiteral("El punto de venta"), 1, 99998, QStringLiteral("Seleccione Punto de Venta"), QString::number(propio));
+        if (!v) return false;
+        if (valores.contains(*v)) {
+            e.puntoVenta = int(*v);
             return true;
         }
+        Dialogos::Mensaje(QStringLiteral("El punto de venta %1 no es uno de los valores posibles (%2)").arg(*v).arg(lista), Dialogos::Exclamacion);
     }
 }
 

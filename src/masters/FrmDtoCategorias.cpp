@@ -105,19 +105,10 @@ FrmDtoCategorias::FrmDtoCategorias(QWidget* padre) : QWidget(padre) {
         const char* const titulos[] = {"codlin", "Linea", "codrub", "Rubro", "Descuento", "DtoGral"};
         for (int c = 0; c < 6; ++c) fgrdata->SetTextMatrix(0, c, QString::fromLatin1(titulos[c]));
         AnchosGrilla();
-        // Solo el descuento y el descuento general se escriben, como números.
+        // Solo el descuento y el descuento general se escriben: columnas de cifras ("N(5,4)", AnchosGrilla),
+        // con la edición común de las cifras.
         connect(fgrdata, &Grilla::BeforeEdit, this, [](int fila, int col, bool& cancelar) {
             if (fila < 1 || (col != ColDescuento && col != ColDtoGral)) cancelar = true;
-        });
-        connect(fgrdata, &Grilla::KeyPressEdit, this, [this](int, int col, int& tecla) {
-            // Enter y Esc terminan la edición de la celda.
-            if (tecla == 13 || tecla == 27) return;
-            try {
-                int codigo = 0, enteros = 0, decimales = 0;
-                bool negativo = false;
-                basGeneral::Sn_EdicionTxt(*fgrdata, QVariant(), col, tecla, codigo, enteros, decimales, negativo);
-            }
-            ERP_MANEJAR(QStringLiteral("frmDtoCategorias.fgrdata_KeyPressEdit"))
         });
 
         cmdGrabar = new QPushButton(QStringLiteral("Grabar"), this);

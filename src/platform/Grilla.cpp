@@ -19,8 +19,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+Grilla::EdicionCifras& EdicionDeCifras() {
+    static Grilla::EdicionCifras e;
+    return e;
+}
+} // namespace
+
+void Grilla::SetEdicionCifras(EdicionCifras edicion) { EdicionDeCifras() = std::move(edicion); }
+
+bool Grilla::ColumnaDeCifras(int col) const {
+    return ColData(col).toString().trimmed().startsWith(QLatin1String("N("), Qt::CaseInsensitive);
+}
+
 // Editor de celdas: cuadro de texto, o lista desplegable cuando la columna tiene ColComboList.
-// Cada tecla escrita pasa antes por KeyPressEdit, que puede cambiarla o anularla (0).
+// Cada tecla escrita pasa antes por KeyPressEdit, que puede cambiarla o anularla (0). En una columna de
+// cifras el editor es el de las cifras (EdicionCifras): las teclas pasan primero por él, y lo escrito se
+// lee entero cuando la celda se toma.
 class GrillaDelegado : public QStyledItemDelegate {
 public:
     explicit GrillaDelegado(Grilla* g) : QStyledItemDelegate(g), g_(g) {}
@@ -37,7 +52,12 @@ public:
         } else {
             editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
             const QString mascara = g_->ColEditMask(col);
-            if (auto* le = qobject_cast<QLineEdit*>(editor); le && !mascara.isEmpty()) le->setInputMask(MascaraQt(mascara));
+            auto* le = qobject_cast<QLineEdit*>(editor);
+            if (le && !mascara.isEmpty()) le->setInputMask(MascaraQt(mascara));
+            else if (le && g_->ColumnaDeCifras(col) && EdicionDeCifras().instalar) {
+                le->setProperty("Tag", g_->ColData(col).toString().trimmed());
+                le->setProperty("CeldaGrilla", true);
+            }
         }
         if (editor) {
             editor->setProperty("grillaFila", g_->FilaGrillaDe(indice.row()));
@@ -54,6 +74,10 @@ public:
             return;
         }
         QStyledItemDelegate::setEditorData(editor, indice);
+        // La edición de las cifras se instala después de que la vista puso su filtro en el editor: ve
+        // las teclas antes que él (y que KeyPressEdit), como en un cuadro.
+        if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->property("CeldaGrilla").toBool() && EdicionDeCifras().instalar)
+            EdicionDeCifras().instalar(le);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override {
@@ -61,6 +85,10 @@ public:
             modelo->setData(indice, combo->currentText(), Qt::EditRole);
             return;
         }
+        // En una columna de cifras lo escrito se lee entero: lo que no se toma no llega a la celda.
+        if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->property("CeldaGrilla").toBool() && EdicionDeCifras().tomar &&
+                                                         !EdicionDeCifras().tomar(le))
+            return;
         // Con máscara, una celda sin ninguna cifra ni letra queda vacía (no "  /  /    ").
         if (auto* le = qobject_cast<QLineEdit*>(editor); le && !le->inputMask().isEmpty()) {
             const QString t = le->text();

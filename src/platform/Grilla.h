@@ -21,7 +21,8 @@
 //                CellPicture, CellChecked, BackColorSel, ForeColorSel, FontSize
 //   árbol        RowOutlineLevel, IsSubtotal (nodo), IsCollapsed, Outline, OutlineCol
 //   orden        Sort (genérico, numérico o de texto)
-//   edición      Editable, AvisarEscrituras y los eventos BeforeEdit, ValidateEdit, AfterEdit,
+//   edición      Editable, AvisarEscrituras, las columnas de cifras (ColData "N(p,s)") y los
+//                eventos BeforeEdit, ValidateEdit, AfterEdit,
 //                CellChanged, KeyPressEdit, EnterCell, LeaveCell, RowColChange, Click, DblClick,
 //                KeyPress, KeyDown
 //   salida       GuardarTexto (texto separado por comas), Imprimir
@@ -30,9 +31,11 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class GrillaModelo;
+class QLineEdit;
 class QPrinter;
 
 class Grilla : public QTableView {
@@ -91,8 +94,25 @@ public:
     void SetColKey(int col, const QString& clave);
     /// Columna de una clave (sin distinguir mayúsculas); -1 si no hay.
     int ColIndex(const QString& clave) const;
+    /// El dato de la columna. "N(p,s)" (p cifras enteras, s decimales, "-" si admite el signo: el tipo
+    /// de un cuadro numérico) la declara columna de cifras: un importe, una tasa, una cantidad o un
+    /// porcentaje (ColumnaDeCifras).
     QVariant ColData(int col) const;
     void SetColData(int col, const QVariant& v);
+    /// ¿La columna es de cifras (su dato es "N(p,s)")? Su celda se edita con la edición común de las
+    /// cifras (SetEdicionCifras).
+    bool ColumnaDeCifras(int col) const;
+
+    /// La edición común de las cifras, que pone quien la tiene (el núcleo) para todas las grillas: el
+    /// editor de una celda de una columna de cifras lleva el tipo de la columna en su propiedad "Tag" y
+    /// la marca "CeldaGrilla"; `instalar` le pone la edición de las teclas y `tomar` lee lo escrito cuando
+    /// la celda se toma (Enter, Tab, otra celda, otro control): true, se toma lo que el editor tiene
+    /// (la cifra en la forma llana); false, no se toma (ya se dijo por qué) y la celda queda como estaba.
+    struct EdicionCifras {
+        std::function<void(QLineEdit* editor)> instalar;
+        std::function<bool(QLineEdit* editor)> tomar;
+    };
+    static void SetEdicionCifras(EdicionCifras edicion);
 
     // ---- posición
     /// Fila actual: -1 ninguna, 0 la fila de títulos.

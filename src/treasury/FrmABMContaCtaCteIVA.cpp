@@ -222,7 +222,10 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
 GrillaArreglo FrmABMContaCtaCteIVA::LeerGrilla(const Grilla& g) {
     GrillaArreglo m;
     if (g.Cols() == 0) return m;
-    for (int c = 0; c < g.Cols(); ++c) m.titulos << ColumnaArreglos(g, c);
+    for (int c = 0; c < g.Cols(); ++c) {
+        m.titulos << ColumnaArreglos(g, c);
+        if (g.ColumnaDeCifras(c)) m.tipos[c] = g.ColData(c).toString();
+    }
     for (int r = 1; r < g.Rows(); ++r) {
         GrillaArreglo::Fila f;
         for (int c = 0; c < g.Cols(); ++c) f.celdas << g.TextMatrix(r, c);
@@ -245,6 +248,8 @@ void FrmABMContaCtaCteIVA::LlenarGrilla(Grilla& g, const GrillaArreglo& m) {
     for (int c = 0; c < g.Cols(); ++c) {
         const QString titulo = basFunciones::TituloLegible(m.titulos[c]);
         g.SetColKey(c, m.titulos[c]);
+        // Las columnas de cifras (importes, kilos, alícuotas) con la edición común de las cifras.
+        g.SetColData(c, m.tipos.value(c));
         g.SetTextMatrix(0, c, titulo);
         const int porTitulo = (letra.horizontalAdvance(titulo) + 16) * Grilla::TwipsPorPixel;
         g.SetColWidth(c, c == 0 ? 0 : m.anchos.value(c, std::max(AnchoColumnaArreglos, porTitulo)));

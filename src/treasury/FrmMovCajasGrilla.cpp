@@ -60,6 +60,9 @@ void FrmMovCajas::PrepararGrilla() {
     g.SetFixedRows(1);
     for (int c = 0; c < ColumnasCaja; ++c) {
         const ColumnaGrillaCaja& k = ColumnasGrillaCaja[c];
+        // Los importes y los kilos son columnas de cifras: la edición común, leída entera al tomar la celda.
+        g.SetColData(c, c == ColDebe || c == ColHaber ? QStringLiteral("N(-15,2)")
+                        : c == ColDebeEsp || c == ColHaberEsp ? QStringLiteral("N(-14,4)") : QString());
         g.SetTextMatrix(0, c, QString::fromUtf8(k.titulo));
         g.SetColKey(c, QString::fromLatin1(k.clave));
         g.SetColWidth(c, k.ancho);

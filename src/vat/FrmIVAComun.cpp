@@ -212,8 +212,18 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     const bool canje = Opcion(QStringLiteral("OpcionIVACanjeYBienesUso"));
     ChkCanje()->setVisible(canje);
     ChkBienUso()->setVisible(canje);
-    if (!Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")))
+    if (!Opcion(QStringLiteral("OpcionIVAComprobanteAfectado"))) {
         if (QLabel* l = Rotulo(txtComprobante_)) l->setText(QStringLiteral("Precio x Litro"));
+        // "Precio x Litro" es un precio unitario (cuatro decimales, como PrecioComb): lo edita la edición
+        // común de las cifras, que lo lee entero al dejarlo.
+        txtComprobante_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        txtComprobante_->setProperty("Tag", QStringLiteral("N(-14,4)"));
+        basFunciones::InstalarEdicion(txtComprobante_);
+    } else {
+        // "Comprobante Afectado" nombra el comprobante ("FACTURA A 3-1200"): un texto de hasta 50 letras
+        // (el largo de Comprobante).
+        txtComprobante_->setMaxLength(50);
+    }
     if (Opcion(QStringLiteral("OpcionIVAImpuestoDebitosCreditos"))) {
         if (menu) {
             if (QLabel* l = Rotulo(Txt(TxtIVADifPje))) l->setText(QStringLiteral("Imp.Deb/Cred"));
@@ -302,6 +312,14 @@ void FrmIVAComun::PulsarControlador(int indice) {
 // ---- reglas de los campos
 
 Importe FrmIVAComun::NumeroDe(const QLineEdit* t) { return Formato::LeerCifra(t->text()).valor; }
+
+void FrmIVAComun::MostrarPrecioLitro() {
+    if (!mobjRecurso) return;
+    if (Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")))
+        txtComprobante_->setText(mobjRecurso->Campos(QStringLiteral("Comprobante")).toString().trimmed());
+    else
+        txtComprobante_->setText(Importe::Desde(mobjRecurso->Campos(QStringLiteral("PrecioComb"))).Texto(2));
+}
 
 void FrmIVAComun::EscribirImporte(int indice, const Importe& valor) {
     Txt(indice)->setText(valor.Redondear(2).Formato());
@@ -438,10 +456,22 @@ bool FrmIVAComun::eventFilter(QObject* obj, QEvent* ev) {
                 // La edición común ya leyó lo escrito (y lo dijo y volvió a lo que tenía si no se tomaba).
                 if (RechazoCifraIva(t, true).isEmpty()) SegundaAlicuota(true);
             } else if (t == txtComprobante_ && mobjRecurso && ligada_) {
-                const bool comprobante = Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")) ||
-                                         (!menu_ && Opcion(QStringLiteral("OpcionIVAComprobanteEnPrecioLitro")));
-                if (comprobante) mobjRecurso->SetCampos(QStringLiteral("Comprobante"), t->text());
-                else mobjRecurso->SetCampos(QStringLiteral("PrecioComb"), NumeroDe(t).Texto(4));
+                const bool afectado = Opcion(QStringLiteral("OpcionIVAComprobanteAfectado"));
+                const bool comprobante = afectado || (!menu_ && Opcion(QStringLiteral("OpcionIVAComprobanteEnPrecioLitro")));
+                // El precio por litro se lee entero (la edición común ya leyó lo escrito; lo que puso la
+                // ventana también): uno que no es una cifra no se escribe como 0, se dice y la fila queda.
+                const QString rechazo = afectado ? QString() : basFunciones::RechazoCifraCaja(t, QStringLiteral("El precio por litro"));
+                if (!rechazo.isEmpty()) {
+                    MostrarPrecioLitro();
+                    Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+                } else if (afectado) {
+                    mobjRecurso->SetCampos(QStringLiteral("Comprobante"), t->text());
+                } else if (comprobante) {
+                    // Con OpcionIVAComprobanteEnPrecioLitro el precio va, en su forma llana, a Comprobante.
+                    mobjRecurso->SetCampos(QStringLiteral("Comprobante"), t->text().trimmed().isEmpty() ? QString() : NumeroDe(t).Texto(4));
+                } else {
+                    mobjRecurso->SetCampos(QStringLiteral("PrecioComb"), NumeroDe(t).Texto(4));
+                }
             }
             return false;
         }
@@ -621,10 +651,7 @@ void FrmIVAComun::Mostrada() {
             Buscar(BusComprobanteCaja)->setProperty("Tag", QString::number(mov));
         }
     }
-    if (Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")))
-        txtComprobante_->setText(mobjRecurso->Campos(QStringLiteral("Comprobante")).toString().trimmed());
-    else
-        txtComprobante_->setText(Importe::Desde(mobjRecurso->Campos(QStringLiteral("PrecioComb"))).Texto(2));
+    MostrarPrecioLitro();
     // Los importes de la fila a la vista, con el formato de importes (como los escribe la carga).
     if (mobjRecurso->Filas() == 0) return;
     for (int i : {TxtRIngBrutos, TxtRGanancias, TxtExento, TxtNoGravado, TxtMonotributo, TxtGravado, TxtRIVA, TxtIVAInsc,

@@ -108,6 +108,8 @@ protected:
     /// Escribe un importe en su cuadro ("##,###,##0.00") y en su columna.
     void EscribirImporte(int indice, const Importe& valor);
     /// El número escrito en un cuadro (sin separadores de miles; vacío = 0).
+    /// El cuadro "Comprobante Afectado" / "Precio x Litro" con lo que la fila tiene.
+    void MostrarPrecioLitro();
     static Importe NumeroDe(const QLineEdit* t);
     /// La segunda alícuota (solo la ventana de caja): base, IVA, subtotal y total del comprobante.
     void SegundaAlicuota(bool desdeBase);

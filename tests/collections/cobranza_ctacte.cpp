@@ -45,15 +45,12 @@ TEST_P(CobranzaCtaCteVentana, LosItemsTildadosSumanYElImporteTomaSignoYTope) {
     c.FgrCP_LeaveCell(b, 1);
     EXPECT_EQ(w_->TxtData(13)->text(), "1,100.00");
 
-    // Mientras se edita, el importe pasa por la edición común de las cifras: cifras, menos, retroceso y
-    // los dos separadores como se escriben (la celda se lee entera al dejarla: "1.234,56" es 1234.56);
-    // antes la coma entraba como un punto y "1.234,56" quedaba "1.234.56".
-    g.SetEditText(QString());
-    for (const auto& [tecla, queda] : std::vector<std::pair<int, int>>{{'-', '-'}, {'5', '5'}, {8, 8}, {'a', 0}, {' ', 0}, {'.', '.'}, {',', ','}}) {
-        int t = tecla;
-        c.FgrCP_KeyPressEdit(CobranzaCtaCte::cpImporte, t);
-        EXPECT_EQ(t, queda) << tecla;
-    }
+    // El importe es una columna de cifras: se escribe tecla por tecla con la edición común (los dos
+    // separadores como se escriben, la letra no entra) y la celda se lee entera al tomarla: "1.234,56" es
+    // 1234.56 (antes la coma entraba como un punto y quedaba "1.234.56").
+    Tildar(d, false);
+    ASSERT_TRUE(PantallaPrueba::TipearEnCelda(g, d, CobranzaCtaCte::cpImporte, QStringLiteral("1.2a34,56")));
+    EXPECT_EQ(g.TextMatrix(d, CobranzaCtaCte::cpImporte), "1,234.56");
     // Un importe que no es una cifra vuelve a todo lo abierto, y se dice por qué.
     Tildar(d, false);
     dialogos().Limpiar();

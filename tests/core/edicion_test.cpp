@@ -634,3 +634,99 @@ TEST_F(CuadroNumericoReal, LoQueNoEntraSeVeJuntoAlCuadro) {
     QApplication::sendEvent(&caja, &ascii);
     EXPECT_EQ(caja.text(), QStringLiteral("42,5"));
 }
+
+// Una columna de cifras de una grilla (dato "N(p,s)") se edita como un cuadro numérico, en toda grilla y
+// sin que la ventana haga nada: tecla por tecla en el editor de la celda el punto y la coma entran como se
+// escriben, la letra y la cifra de más no entran (y se dice junto a la celda), Ctrl+A selecciona todo, y lo
+// escrito se lee entero cuando la grilla toma la celda; lo que no se toma se dice y la celda (y su
+// ValidateEdit) quedan como estaban. Antes el editor tomaba cualquier texto: "1.234,56" llegaba así a la
+// ventana, veinte cifras también, y en una grilla sin filtro propio la letra entraba.
+class CeldaDeCifras : public PruebaBase {
+protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        g.SetCols(3);
+        g.SetRows(1);
+        g.AddItem(QStringLiteral("1\t100.00\tx"));
+        g.SetColData(1, QStringLiteral("N(-9,2)"));
+        g.SetEditable(Grilla::EditaTecladoMouse);
+        QObject::connect(&g, &Grilla::ValidateEdit, [this](int, int, bool&) { validados << g.EditText(); });
+        QObject::connect(&g, &Grilla::KeyPressEdit, [this](int, int, int& tecla) { teclas += QChar(tecla); });
+        g.resize(400, 300);
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    }
+    QLineEdit* Abrir() {
+        g.setFocus();
+        g.Select(1, 1);
+        QTest::keyClick(&g, Qt::Key_F2);
+        return g.Editando() ? qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex())) : nullptr;
+    }
+    Grilla g;
+    QStringList validados;
+    QString teclas;
+};
+
+TEST_F(CeldaDeCifras, LoEscritoTeclaPorTeclaSeLeeEnteroAlTomarLaCelda) {
+    const struct {
+        const char* teclas;
+        const char* escrito;   // lo que se ve en el editor antes de tomar la celda
+        const char* queda;     // la celda después
+        const char* mensaje;   // vacío: ninguno
+    } casos[] = {
+        {"1500,00", "1500,00", "1500.00", ""},
+        {"1.234,56", "1.234,56", "1234.56", ""},
+        {"1,234.56", "1,234.56", "1234.56", ""},
+        {"-1.2a34,5", "-1.234,5", "-1234.50", ""},
+        {"12345678901234567890", "123456789", "100.00",
+         "El importe escrito no entra en el cuadro, que admite hasta 9 cifras enteras y 2 decimales: se escribieron más cifras de las que se ven"},
+        {"1.234", "1.234", "100.00",
+         "El importe \"1.234\" tiene 3 decimales y el cuadro admite hasta 9 cifras enteras y 2 decimales (un punto solo es el decimal; los "
+         "miles se separan con coma: 1,234 o 1.234,00)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        g.SetTextMatrix(1, 1, QStringLiteral("100.00"));
+        QLineEdit* e = Abrir();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->property("Tag").toString(), QStringLiteral("N(-9,2)"));
+        dialogos().Limpiar();
+        validados.clear();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        teclas.clear();
+        QTest::keyClicks(e, QString::fromUtf8(c.teclas));
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.escrito));
+        EXPECT_FALSE(teclas.contains(QLatin1Char('a'))) << "la ventana no ve la tecla que no entró";
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(g.Editando());
+        EXPECT_EQ(g.TextMatrix(1, 1), QString::fromUtf8(c.queda));
+        EXPECT_EQ(dialogos().Textos().join('\n'), QString::fromUtf8(c.mensaje));
+        if (*c.mensaje) EXPECT_TRUE(validados.isEmpty()) << "lo que no se toma no llega a ValidateEdit";
+        else EXPECT_EQ(validados, QStringList{QString::fromUtf8(c.queda)});
+    }
+    // Ctrl+A y "12" sobre 8500 dan 12, también al ir a otra celda con Tab.
+    g.SetTextMatrix(1, 1, QStringLiteral("8500"));
+    QLineEdit* e = Abrir();
+    ASSERT_NE(e, nullptr);
+    e->setCursorPosition(0);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QStringLiteral("12"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("12"));
+    if (g.Editando()) QTest::keyClick(g.indexWidget(g.currentIndex()), Qt::Key_Escape);
+    // Una columna sin tipo sigue tomando el texto como se escribe.
+    g.SetTextMatrix(1, 2, QString());
+    g.setFocus();
+    g.Select(1, 2);
+    QTest::keyClick(&g, Qt::Key_F2);
+    ASSERT_TRUE(g.Editando());
+    e = qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, QStringLiteral("1.2a"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("1.2a"));
+}

@@ -60,12 +60,17 @@ TEST_P(AutorizacionVariantes, ElPuntoDeVentaElegidoSePreguntaHastaQueSeaDeLaList
     EjecutarDirecto(QStringLiteral("UPDATE ") + basConexiones::Tabla(Sistema().strBaseSistema, QStringLiteral("numeros")) +
                     QStringLiteral(" SET SucursElectronicaAlt = '3,5' WHERE coduse = 7"));
     facturaA(1);
+    // Uno que no es de la lista y uno fuera de los límites del organismo se dicen (antes se volvía a
+    // preguntar sin un aviso).
     dialogos().ResponderEntrada(QStringLiteral("4"));
+    dialogos().ResponderEntrada(QStringLiteral("4294967301"));
     dialogos().ResponderEntrada(QStringLiteral("5"));
     fijarOpcionUsuario(41, QStringLiteral("COM"));
     ASSERT_TRUE(v1(QStringLiteral("FC"), 1)) << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(dialogos().Textos(), (QStringList{"Ingrese el Punto de venta con el que desea Facturar. Valores posibles (3,5)",
-                                                "Ingrese el Punto de venta con el que desea Facturar. Valores posibles (3,5)"}));
+    const QString pregunta = QStringLiteral("Ingrese el Punto de venta con el que desea Facturar. Valores posibles (3,5)");
+    EXPECT_EQ(dialogos().Textos(),
+              (QStringList{pregunta, "El punto de venta 4 no es uno de los valores posibles (3,5)", pregunta,
+                           "El punto de venta \"4294967301\" no está entre 1 y 99,998", pregunta}));
     EXPECT_EQ(filasComprobante(30000001).first(), "CabFac FC-A-5-1");
     ASSERT_EQ(impresos.size(), 1);
     EXPECT_EQ(impresos[0].second, args({"FC", "A", 5, 1, false, 0, 1}));   // formato 1 con la opción 41 "COM"

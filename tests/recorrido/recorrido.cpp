@@ -59,6 +59,7 @@ struct Resultado {
     int corridas = 0;
     qint64 paredMs = 0;
     int cuadrosCifras = 0;   // los cuadros de cifras en que se escribió
+    int celdasCifras = 0;    // las columnas de cifras de las grillas en cuya celda se escribió
 };
 
 // Los botones que pide el código de un mensaje (los bits de botones) y los que muestra la ventana de
@@ -134,6 +135,8 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
             r.hallazgos << Hallazgo{"salida", p, QStringLiteral("%1 sigue abierta después de %2").arg(c.value(1), c.value(2))};
         } else if (tipo == QLatin1String("cifras")) {
             r.cuadrosCifras += c.value(2).toInt();
+        } else if (tipo == QLatin1String("celdas")) {
+            r.celdasCifras += c.value(2).toInt();
         } else if (tipo == QLatin1String("cifra")) {
             // Un cuadro de cifras que leyó otro número de lo escrito: "ventana | cuadro | qué pasó".
             r.hallazgos << Hallazgo{"cifra", p, c.mid(1).join(QStringLiteral(" | "))};
@@ -256,8 +259,8 @@ void Comprobar(const Resultado& r, double procesador) {
         if (std::any_of(r.pedidos.begin(), r.pedidos.end(), [&](const QString& p) { return PedidoCoincide(e.pedido, p); }))
             sobrantes << QStringLiteral("%1 | %2 | %3").arg(QLatin1String(e.tipo), QString::fromUtf8(e.pedido), QString::fromUtf8(e.fragmento));
     }
-    std::printf("%lld pedidos en %d corridas: %.1f s de pared, %.1f s de procesador del programa; %d cuadros de cifras escritos\n",
-                qint64(r.pedidos.size()), r.corridas + 1, double(r.paredMs) / 1000.0, procesador, r.cuadrosCifras);
+    std::printf("%lld pedidos en %d corridas: %.1f s de pared, %.1f s de procesador del programa; %d cuadros y %d celdas de cifras escritos\n",
+                qint64(r.pedidos.size()), r.corridas + 1, double(r.paredMs) / 1000.0, procesador, r.cuadrosCifras, r.celdasCifras);
     EXPECT_FALSE(r.pedidos.isEmpty());
     EXPECT_TRUE(inesperados.isEmpty()) << inesperados.size() << " hallazgos:\n" << inesperados.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sobrantes.isEmpty()) << "Fallas conocidas que ya no pasan (quitarlas de kEsperados):\n"

@@ -30,6 +30,28 @@ inline void Tipear(QLineEdit* t, const QString& texto) {
     QTest::keyClicks(t, texto);
 }
 
+/// Abre el editor de la celda (fila, col) como el usuario (F2) y lo da; nulo si la celda no se edita.
+inline QLineEdit* AbrirCelda(Grilla& g, int fila, int col) {
+    g.setFocus();
+    g.Select(fila, col);
+    QTest::keyClick(&g, Qt::Key_F2);
+    if (!g.Editando()) return nullptr;
+    return qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
+}
+
+/// Escribe en una celda como el usuario: F2, Ctrl+A, las teclas una por una y Enter (la grilla toma la
+/// celda); los mensajes que la toma deja para después ya se mostraron al volver. false si no se edita.
+inline bool TipearEnCelda(Grilla& g, int fila, int col, const QString& teclas) {
+    QLineEdit* editor = AbrirCelda(g, fila, col);
+    if (!editor) return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, teclas);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return true;
+}
+
 inline void Pulsar(QPushButton* b) {
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();

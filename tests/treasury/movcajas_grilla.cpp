@@ -345,6 +345,36 @@ TEST_P(GrillaCaja, KilosDelLadoEquivocadoYCotizacionPorKilo) {
     EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "DebeEsp")), Importe(30));
 }
 
+// El debe, el haber y los kilos son columnas de cifras: tecla por tecla con la edición común, la celda se
+// lee entera al dejarla ("1.234,56" y "1,234.56" son 1,234.56) y lo que no cabe se dice y no llega al
+// renglón. Antes "1.234" (un punto solo es el decimal) dejaba 1.234 en el debe de un importe de dos
+// decimales, que se veía 1.23, y "5,1234567" kilos entraban redondeados a 5.1235 sin un aviso.
+TEST_P(GrillaCaja, LosImportesYLosKilosSeLeenEnterosConLaEdicionComun) {
+    FrmMovCajas* w = Nuevo(basMovCajas::Minuta);
+    ASSERT_NE(w, nullptr);
+    Grilla* g = w->FgrData();
+    for (int col : {5, 6, 8, 9}) EXPECT_TRUE(g->ColumnaDeCifras(col)) << col;
+    ASSERT_TRUE(TipearEnCelda(*g, 1, 5, QStringLiteral("1.234,56")));
+    EXPECT_EQ(g->TextMatrix(1, 5), "1,234.56");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(1, "Debe")).Texto(4), "1234.5600");
+    ASSERT_TRUE(TipearEnCelda(*g, 2, 6, QStringLiteral("1,234.56")));
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "Haber")).Texto(4), "1234.5600");
+    for (const char* teclas : {"1.234", "12345678901234567890"}) {
+        SCOPED_TRACE(teclas);
+        dialogos().Limpiar();
+        ASSERT_TRUE(TipearEnCelda(*g, 1, 5, QString::fromLatin1(teclas)));
+        EXPECT_EQ(g->TextMatrix(1, 5), "1,234.56");
+        EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(1, "Debe")).Texto(4), "1234.5600");
+        EXPECT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join('\n').toStdString();
+    }
+    dialogos().Limpiar();
+    ASSERT_TRUE(TipearEnCelda(*g, 3, 9, QStringLiteral("5,1234567")));
+    EXPECT_TRUE(Importe::Desde(w->Caja()->CamposA(3, "HaberEsp")).EsCero());
+    EXPECT_TRUE(Mostro(dialogos(), "no entra en el cuadro")) << dialogos().Textos().join('\n').toStdString();
+    ASSERT_TRUE(TipearEnCelda(*g, 3, 9, QStringLiteral("5,1234")));
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(3, "HaberEsp")).Texto(4), "5.1234");
+}
+
 TEST_P(GrillaCaja, CostosSoloEnCuentasDeResultadoYUnidadesConLotes) {
     using basConexiones::EjecutarDirecto;
     EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (1, 'TAMBO', 0)");

@@ -65,6 +65,8 @@ protected:
         QWidget* editor = QApplication::focusWidget();
         if (texto.size() > 1) QTest::keyClicks(editor, texto.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
+        // La grilla toma la celda en un aviso encolado, y lo que no toma lo dice en otro.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
     /// Pasa el foco a otro control (el que se deja escribe su valor).

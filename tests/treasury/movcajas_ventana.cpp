@@ -249,9 +249,10 @@ TEST_P(VentanaCaja, MinutaDelMesAnteriorYCadaCeldaEnSuRenglon) {
 }
 
 // Una cifra que un importe no puede tener no entra en la grilla: la celda, el renglón y los totales
-// quedan como estaban y se dice el mayor importe que admite el programa (antes 922337203685478.12345
-// en Debe mostraba -922,337,203,685,477.58 en la celda, el renglón y el total, y 99999999999999999999
-// daba 0.00). Tampoco entra la que haría que la suma de los renglones no quepa.
+// quedan como estaban y se dice por qué (antes 922337203685478.12345 en Debe mostraba
+// -922,337,203,685,477.58 en la celda, el renglón y el total, y 99999999999999999999 daba 0.00). La
+// columna de cifras no toma más de quince cifras enteras y lo dice; quince que pasan del mayor importe se
+// rechazan con él. Tampoco entra la que haría que la suma de los renglones no quepa.
 TEST_P(VentanaCaja, UnaCifraQueNoCabeEnUnImporteNoEntraEnLaGrilla) {
     FrmMovCajas* w = Abrir();
     ASSERT_NE(w, nullptr);
@@ -264,21 +265,25 @@ TEST_P(VentanaCaja, UnaCifraQueNoCabeEnUnImporteNoEntraEnLaGrilla) {
         const char* tipeado;
         const char* sujeto;
     } rechazos[] = {
-        {1, 5, "123456789012345678901234567890.12345", "El importe \"123456789012345678901234567890.12345\""},
-        {1, 5, "922337203685478.12345", "El importe \"922337203685478.12345\""},
-        {2, 6, "99999999999999999999", "El importe \"99999999999999999999\""},
+        {1, 5, "123456789012345678901234567890.12345", ""},
+        {1, 5, "922337203685478.12345", ""},
+        {2, 6, "99999999999999999999", ""},
         {3, 5, "-922,337,203,685,478", "El importe \"-922,337,203,685,478\""},
-        {3, 8, "99999999999999999999", "La cantidad \"99999999999999999999\""},
+        {3, 8, "99999999999999999999", ""},
         // Cada renglón cabe, la suma del Debe con el renglón 1 no.
         {3, 5, "922337203685477.58", "La suma"},
     };
+    const QString largo = QStringLiteral("%1 no entra en el cuadro, que admite hasta %2: se escribieron más cifras de las que se ven");
     for (const auto& c : rechazos) {
         SCOPED_TRACE(c.tipeado);
         const QString celda = g->TextMatrix(c.fila, c.col);
         const QVariant renglon = w->Caja()->CamposA(c.fila, g->ColKey(c.col));
         dialogos().Limpiar();
         TipearCelda(g, c.fila, c.col, QString::fromLatin1(c.tipeado));
-        EXPECT_EQ(dialogos().Textos(), QStringList{Importe::DemasiadoGrande(QString::fromUtf8(c.sujeto))});
+        const QString mensaje = *c.sujeto ? Importe::DemasiadoGrande(QString::fromUtf8(c.sujeto))
+                              : c.col == 8 ? largo.arg(QStringLiteral("El número escrito"), QStringLiteral("14 cifras enteras y 4 decimales"))
+                                           : largo.arg(QStringLiteral("El importe escrito"), QStringLiteral("15 cifras enteras y 2 decimales"));
+        EXPECT_EQ(dialogos().Textos(), QStringList{mensaje});
         EXPECT_EQ(g->TextMatrix(c.fila, c.col), celda);
         EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(c.fila, g->ColKey(c.col))), Importe::Desde(renglon));
         EXPECT_EQ(TxtData(w, 1)->text(), "100.00");
@@ -296,8 +301,9 @@ TEST_P(VentanaCaja, UnaCifraQueNoCabeEnUnImporteNoEntraEnLaGrilla) {
 }
 
 // La cifra tipeada o pegada en una celda se lee entera: "150,50" es 150.50 (antes 15,050.00) y
-// "1.234,56" 1234.56 (antes 1.234); "12abc" (antes 12), "１２３" (antes 0) o "1,23,4" no entran: la
-// celda, el renglón y los totales quedan como estaban y se dice por qué.
+// "1.234,56" 1234.56 (antes 1.234); "1,23,4", "1.234" (tres decimales en un importe), kilos con cinco
+// decimales o lo pegado "１２３" (antes 0) no entran: la celda, el renglón y
+// los totales quedan como estaban y se dice por qué.
 TEST_P(VentanaCaja, LaCifraDeUnaCeldaSeLeeEnteraOSeRechazaConSuMotivo) {
     FrmMovCajas* w = Abrir();
     ASSERT_NE(w, nullptr);
@@ -313,7 +319,14 @@ TEST_P(VentanaCaja, LaCifraDeUnaCeldaSeLeeEnteraOSeRechazaConSuMotivo) {
         int fila, col;
         const char* tipeado;
         const char* sujeto;
-    } rechazos[] = {{1, 5, "12abc", "El importe"}, {1, 5, "1,23,4", "El importe"}, {2, 6, "0x10", "El importe"}, {1, 8, "12abc", "La cantidad"}};
+    } rechazos[] = {
+        {1, 5, "1,23,4",
+         "El importe escrito no se toma: los miles se separan de a tres cifras (1,234,567.50 o 1.234.567,50) y el decimal va una sola vez (el "
+         "cuadro no tomó un separador)"},
+        {2, 6, "1.234",
+         "El importe \"1.234\" tiene 3 decimales y el cuadro admite hasta 15 cifras enteras y 2 decimales (un punto solo es el decimal; los "
+         "miles se separan con coma: 1,234 o 1.234,00)"},
+        {1, 8, "5,12345", "El número escrito no entra en el cuadro, que admite hasta 14 cifras enteras y 4 decimales: se escribieron más cifras de las que se ven"}};
     const auto quedo = [&](int fila, int col, const QString& celda, const QVariant& renglon) {
         EXPECT_EQ(g->TextMatrix(fila, col), celda);
         EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(fila, g->ColKey(col))), Importe::Desde(renglon));
@@ -326,7 +339,7 @@ TEST_P(VentanaCaja, LaCifraDeUnaCeldaSeLeeEnteraOSeRechazaConSuMotivo) {
         const QVariant renglon = w->Caja()->CamposA(c.fila, g->ColKey(c.col));
         dialogos().Limpiar();
         TipearCelda(g, c.fila, c.col, QString::fromLatin1(c.tipeado));
-        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromLatin1(c.tipeado)).Aviso(QString::fromUtf8(c.sujeto))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{QString::fromUtf8(c.sujeto)});
         quedo(c.fila, c.col, celda, renglon);
     }
     // Ctrl+V en la celda que se edita: lo pegado pasa por la misma lectura.
@@ -345,7 +358,8 @@ TEST_P(VentanaCaja, LaCifraDeUnaCeldaSeLeeEnteraOSeRechazaConSuMotivo) {
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(pegado)).Aviso(QStringLiteral("El importe"))});
+        // Lo pegado pasa por el pegado de la edición común de las cifras, que lo dice así.
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(pegado)).Aviso(QStringLiteral("Lo pegado"))});
         quedo(1, 5, QStringLiteral("150.50"), renglon);
     }
 }

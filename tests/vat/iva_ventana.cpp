@@ -513,4 +513,38 @@ TEST_P(VentanaIva, LasOpcionesCambianRotulosYCasillas) {
     EXPECT_EQ(w->Campos("Comprobante").toString(), "FACTURA A 3-1200");
 }
 
+// "Precio x Litro" (sin OpcionIVAComprobanteAfectado) es un precio: tecla por tecla la letra no entra, la
+// cifra se lee entera al dejar el cuadro y una que no cabe se dice y no se escribe. Antes "12abc" y veinte
+// cifras se escribían en PrecioComb como 0 sin un aviso.
+TEST_P(VentanaIva, ElPrecioPorLitroSeLeeEnteroYUnoQueNoEsUnaCifraSeDice) {
+    FrmIVA* w = Factura(credito, 1210);
+    QLineEdit* t = w->TxtComprobante();
+    const auto teclear = [&](const QString& teclas) {
+        t->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(t, teclas);
+        w->CmbTipo()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    };
+    teclear("12abc");
+    EXPECT_EQ(Importe::Desde(w->Campos("PrecioComb")).Texto(4), "12.0000");
+    teclear("1.234,56");
+    EXPECT_EQ(Importe::Desde(w->Campos("PrecioComb")).Texto(4), "1234.5600");
+    EXPECT_EQ(t->text(), "1234.5600");
+    dialogos().Limpiar();
+    teclear("12345678901234567890");
+    EXPECT_EQ(Importe::Desde(w->Campos("PrecioComb")).Texto(4), "1234.5600");
+    EXPECT_EQ(t->text(), "1234.5600");
+    EXPECT_TRUE(Mostro(dialogos(), "no entra en el cuadro")) << dialogos().Textos().join('\n').toStdString();
+    // Con OpcionIVAComprobanteEnPrecioLitro el precio leído va a Comprobante, en su forma llana.
+    delete w;
+    Opciones::Activar("OpcionIVAComprobanteEnPrecioLitro");
+    w = Factura(credito, 1210);
+    t = w->TxtComprobante();
+    teclear("2,5x");
+    EXPECT_EQ(w->Campos("Comprobante").toString(), "2.5000");
+    Opciones::Limpiar();
+}
+
 ERP_INSTANCIAR_MOTORES(VentanaIva);

@@ -396,8 +396,9 @@ QString Escrito(const QString& sujeto) {
 // Al dejar un cuadro numérico: lo escrito se lee entero; una cifra que el cuadro admite queda en la
 // forma llana ("1.234,56" queda "1234.56") y cualquier otra cosa se dice y el cuadro vuelve a lo
 // que tenía al entrar.
-// Devuelve true si lo escrito no se tomó (el cuadro volvió a lo que tenía).
-bool DejarCaja(QLineEdit* Txt) {
+// Devuelve true si lo escrito no se tomó (el cuadro volvió a lo que tenía). Con `motivo` el rechazo no se
+// dice: queda ahí para quien lo diga.
+bool DejarCaja(QLineEdit* Txt, QString* motivo = nullptr) {
     static bool dejando = false;
     if (dejando || !Txt || Txt->isReadOnly() || !Txt->isEnabled()) return false;
     int enteros = 0, decimales = 0;
@@ -421,7 +422,8 @@ bool DejarCaja(QLineEdit* Txt) {
     if (rechazada) {
         Txt->setText(entrada.toString());
         Txt->setProperty("Desborde", QVariant());
-        Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+        if (motivo) *motivo = rechazo;
+        else Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
     } else {
         const Pegado p = CifraEscrita(Txt->text(), enteros, decimales, negativo);
         if (p.Bien() && p.texto != Txt->text()) Txt->setText(p.texto);
@@ -431,6 +433,12 @@ bool DejarCaja(QLineEdit* Txt) {
 }
 
 } // namespace
+
+QString TomarCelda(QLineEdit* editor) {
+    QString motivo;
+    DejarCaja(editor, &motivo);
+    return motivo;
+}
 
 QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto) {
     if (!Txt) return {};
@@ -464,6 +472,9 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
             caja->setProperty("Escrito", QVariant());
             return false;
         }
+        // El editor de una celda de cifras se lee cuando la grilla toma la celda (TomarCelda), que
+        // también pasa con Enter, Tab o al ir a otra celda, antes de que el editor deje el foco.
+        if (caja->property("CeldaGrilla").toBool()) return false;
         // Se deja el cuadro (no cuando se abre su menú o se va a otra aplicación): se lee lo escrito.
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(ev)->reason();
         if (razon == Qt::PopupFocusReason || razon == Qt::ActiveWindowFocusReason) return false;

@@ -98,6 +98,11 @@ bool CajaDesbordada(const QLineEdit* Txt);
 /// ("El importe \"12abc\" no es un número: ...").
 QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto);
 
+/// Lo escrito en el editor de una celda de una columna de cifras, leído entero cuando la grilla toma la
+/// celda, como al dejar un cuadro: vacío si se toma (el editor queda con la cifra en la forma llana),
+/// o el motivo por el que no se toma (el editor vuelve a lo que tenía al entrar).
+QString TomarCelda(QLineEdit* editor);
+
 /// Aplica al estado una tecla que el filtro dejó pasar, como lo haría el cuadro (para pruebas y
 /// simulaciones): reemplaza la selección por el carácter, respeta el largo máximo; Retroceso
 /// borra la selección o el carácter anterior.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
@@ -13,6 +14,25 @@
 #include "platform/Grilla.h"
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
+
+namespace {
+// Toda grilla edita sus columnas de cifras con la edición común de las cifras: las teclas, el pegado y
+// Ctrl+A como en un cuadro, y lo escrito leído entero cuando se toma la celda. Lo que no se toma se dice
+// después de que la grilla cerró el editor (un mensaje mientras lo cierra lo cerraría dos veces).
+const bool edicionCeldasDeCifras = [] {
+    Grilla::SetEdicionCifras({[](QLineEdit* editor) { basFunciones::InstalarEdicion(editor); },
+                              [](QLineEdit* editor) {
+                                  QString motivo;
+                                  try { motivo = basFunciones::TomarCelda(editor); }
+                                  ERP_MANEJAR(QStringLiteral("basGeneral.Sn_EdicionTxt"))
+                                  if (motivo.isEmpty()) return true;
+                                  QTimer::singleShot(0, qApp, [motivo] { Dialogos::Mensaje(motivo, Dialogos::Exclamacion); });
+                                  return false;
+                              }});
+    return true;
+}();
+} // namespace
 
 namespace basGeneral {
 

@@ -16,6 +16,14 @@ bool EsImporte(const InfoCampo& campo) {
     return campo.Type == Ado::adCurrency || campo.Type == Ado::adNumeric || campo.Type == Ado::adDecimal;
 }
 
+QString TipoDeCifra(const InfoCampo& campo) {
+    if (!EsImporte(campo) && campo.Type != Ado::adDouble && campo.Type != Ado::adSingle) return QString();
+    const int escala = (campo.Type == Ado::adNumeric || campo.Type == Ado::adDecimal) ? qBound(0, campo.NumericScale, 4) : 4;
+    if (escala == 0) return QString();
+    // Un importe tiene hasta quince cifras enteras (con cuatro decimales, catorce).
+    return QStringLiteral("N(-%1,%2)").arg(std::min(15, 18 - escala)).arg(escala);
+}
+
 QString TextoCelda(const QVariant& v) { return Formato::Texto(v); }
 
 bool EnLista(const QString& lista, const QString& nombre) {
@@ -104,6 +112,15 @@ void CargarGrilla(Grilla& grilla, Recordset rs, const OpcionesCarga& o) {
                     grilla.SetTextMatrix(0, c, info.Name);
                 }
             }
+            // Las columnas de cifras (importes, cantidades, tasas) se declaran con su tipo: si la grilla
+            // se edita, su celda lleva la edición común de las cifras. Una columna reusada no arrastra el
+            // tipo de cifra de la carga anterior.
+            if (!o.datoColumna)
+                for (size_t k = 0; k < cargados.size(); ++k) {
+                    const int c = int(k) + desplazo;
+                    const QString tipo = TipoDeCifra(rs.Info(cargados[k]));
+                    if (!tipo.isEmpty() || grilla.ColumnaDeCifras(c)) grilla.SetColData(c, tipo);
+                }
         }
         if (rs.RecordCount() > 0) {
             QStringList fila;

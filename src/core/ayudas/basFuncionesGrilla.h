@@ -98,6 +98,10 @@ void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bo
 namespace detalle {
 /// Es columna de importe: moneda, NUMERIC o DECIMAL.
 bool EsImporte(const InfoCampo& campo);
+/// El tipo de entrada de una columna de cifras con decimales (un importe, una cantidad, una tasa): "N(-15,2)"
+/// con dos decimales, "N(-14,4)" con cuatro (los de su columna; DOUBLE y FLOAT, cuatro). Vacío para las
+/// demás (textos, fechas, enteros).
+QString TipoDeCifra(const InfoCampo& campo);
 /// Texto de un valor para una celda: Formato::Texto.
 QString TextoCelda(const QVariant& v);
 /// Lista de campos con comas: el nombre está en la lista (sin distinguir mayúsculas).

@@ -997,7 +997,88 @@ void Sondeo::Cifras(QWidget* w, const QString& p) {
             }
         }
     };
+    // Las celdas de cifras de las grillas que se editan: en la primera fila de datos, cada columna de
+    // cifras a la vista (dato "N(p,s)" con decimales) cuya celda se abre con F2 recibe lo mismo, tecla por
+    // tecla en su editor, y Enter; se mira lo que la celda queda (una línea "cifra" con la grilla y el
+    // título de la columna si es otro número). Una columna a la vista que muestra cifras con decimales y se
+    // edita sin ser de cifras (sin la edición común) también es una línea "cifra".
+    std::set<std::pair<Grilla*, int>> probadas;
+    const auto celdas = [&] {
+        int cuantas = 0;
+        for (const QPointer<Grilla> g : w->findChildren<Grilla*>()) {
+            if (!vive) return;
+            if (!g || !g->isVisibleTo(w) || !g->isEnabled() || g->Editable() == Grilla::NoEditable) continue;
+            const int fila = g->FixedRows();
+            if (fila < 1 || fila >= g->Rows()) continue;
+            for (int col = 0; g && col < g->Cols(); ++col) {
+                if (g->ColHidden(col) || g->ColWidth(col) == 0 || g->ColDataType(col) == Grilla::Booleano ||
+                    !g->ColComboList(col).isEmpty() || !g->ColEditMask(col).isEmpty() || probadas.count({g.data(), col}))
+                    continue;
+                const bool deCifras = g->ColumnaDeCifras(col);
+                static const QRegularExpression conDecimales(QStringLiteral("^-?[0-9][0-9,]*\\.[0-9]+$"));
+                if (!deCifras && !conDecimales.match(g->TextMatrix(fila, col).trimmed()).hasMatch()) continue;
+                if (deCifras && !numerico.match(g->ColData(col).toString().trimmed()).hasMatch()) continue;
+                const QString celda = QStringLiteral("%1 [%2]").arg(NombreCuadro(g), g->TextMatrix(0, col));
+                const auto abrir = [&]() -> QLineEdit* {
+                    g->Select(fila, col);
+                    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+                    QApplication::sendEvent(g, &f2);
+                    return g && g->Editando() ? qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())) : nullptr;
+                };
+                const auto cerrar = [&](QLineEdit* e) {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    if (e) QApplication::sendEvent(e, &enter);
+                    QCoreApplication::processEvents();
+                    QCoreApplication::processEvents();
+                };
+                if (!deCifras) {
+                    QLineEdit* e = abrir();
+                    if (!e) continue;
+                    probadas.insert({g.data(), col});
+                    Escribir(QStringLiteral("cifra %1\t%2\t%3\tla celda de cifras no tiene la edición común de las cifras").arg(p, ventana, celda));
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(e, &esc);
+                    QCoreApplication::processEvents();
+                    continue;
+                }
+                probadas.insert({g.data(), col});
+                ++cuantas;
+                for (const Caso& c : casos) {
+                    if (!vive || !g) return;
+                    const QString antes = g->TextMatrix(fila, col);
+                    const size_t mensajes = recorrido_->Mostrados().size();
+                    QPointer<QLineEdit> e = abrir();
+                    if (!e) break;
+                    QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+                    QApplication::sendEvent(e, &todo);
+                    for (const QChar k : QString::fromLatin1(c.teclas)) {
+                        if (!e) break;
+                        QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
+                        QApplication::sendEvent(e, &apreta);
+                    }
+                    const QString escrito = e ? e->text() : QString();
+                    cerrar(e);
+                    if (!vive || !g) return;
+                    if (g->Editando()) cerrar(qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())));
+                    const QString queda = g->TextMatrix(fila, col);
+                    const bool dicho = recorrido_->Mostrados().size() > mensajes;
+                    const Formato::Cifra leida = Formato::LeerCifra(queda);
+                    const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
+                                               : dicho || queda == antes;
+                    if (!bien)
+                        Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
+                                     .arg(p, ventana, celda, QString::fromLatin1(c.teclas), queda, escrito,
+                                          dicho ? QStringLiteral(" con un mensaje") : QString()));
+                    // La celda vuelve a lo que tenía.
+                    if (g && g->TextMatrix(fila, col) != antes) g->SetTextMatrix(fila, col, antes);
+                }
+            }
+        }
+        if (cuantas > 0) Escribir(QStringLiteral("celdas %1\t%2\t%3").arg(p, ventana).arg(cuantas));
+    };
     escribir();
+    if (!vive) return;
+    celdas();
     if (!vive) return;
     // Los cuadros de un alta de una ventana de mantenimiento, que en la consulta están apagados.
     if (QAbstractButton* agregar = BotonRotulado(w, {QStringLiteral("Agregar")}); agregar && agregar->objectName() == QLatin1String("CmdABM")) {
@@ -1005,6 +1086,8 @@ void Sondeo::Cifras(QWidget* w, const QString& p) {
         QCoreApplication::processEvents();
         if (!vive) return;
         escribir();
+        if (!vive) return;
+        celdas();
         if (!vive) return;
         // Se cancela el alta, contestando que sí a lo que pregunte.
         if (QAbstractButton* cancelar = BotonRotulado(w, {QStringLiteral("Cancelar")})) {
