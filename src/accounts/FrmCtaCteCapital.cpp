@@ -5,6 +5,7 @@
 #include "clients/clsClientes.h"
 #include "core/ayudas/Progreso.h"
 #include "core/ayudas/basFuncionesGrilla.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -150,6 +151,13 @@ FrmCtaCteCapital::FrmCtaCteCapital(QWidget* padre) : QWidget(padre) {
         LimpiarGrilla();
         connect(fgrData, &Grilla::BeforeEdit, this, [](int fila, int col, bool& cancelar) {
             if (fila < 1 || col < ColFecha) cancelar = true;
+        });
+        // La fecha escrita se lee entera al dejar la celda: una que no existe ("31/02/2024") se dice y la
+        // celda sigue con la que tenía.
+        connect(fgrData, &Grilla::ValidateEdit, this, [this](int fila, int col, bool& cancelar) {
+            if (col != ColFecha || fila < 1) return;
+            try { CeldasFecha::Validar(*fgrData, fila, col, cancelar); }
+            ERP_MANEJAR(QStringLiteral("FrmCtaCteCapital.fgrData_CellChanged"))
         });
         connect(fgrData, &Grilla::AfterEdit, this, [this](int fila, int col) {
             try { Recalcular(fila, col); }

@@ -9,7 +9,8 @@
 // cuadro de la cuenta (búsqueda por número) o en el del nombre (por nombre), bajas incluidas.
 //
 // La grilla muestra las columnas de la tabla en su orden (la clave y el socio ocultos) y una fila
-// vacía al final. Al cambiar un importe se recalcula el saldo de esa cuenta en esa fila (el de la
+// vacía al final. La fecha escrita se lee entera al dejar la celda (CeldasFecha::Validar): una que no
+// existe se dice y la celda sigue con la que tenía. Al cambiar un importe se recalcula el saldo de esa cuenta en esa fila (el de la
 // fila de arriba más el primero menos el segundo); F3 en el detalle escribe "Suscripción" y F4
 // "Retornos Combustible"; Supr borra la fila (de la tabla, en su propia transacción, si ya estaba
 // grabada). "Aceptar" controla todas las filas antes de grabar (fecha válida, importes numéricos) y

@@ -1,5 +1,6 @@
 #include "cheques/VentanasCheques.h"
 #include "cheques/ClsCheques.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -72,39 +73,6 @@ void RegistrarVentana(const QString& nombre, std::function<QWidget*()> fabrica) 
 
 QString CeldaSinComas(const Grilla& g, int fila, int col) { return g.TextMatrix(fila, col).remove(QLatin1Char(',')).trimmed(); }
 
-Formato::FechaEscrita LeerFechaDeCelda(const QString& texto) {
-    const QString t = texto.trimmed();
-    Formato::FechaEscrita f = Formato::LeerFechaEscrita(t);
-    if (f.fecha.isValid() && !Formato::FechaAdmitida(f.fecha)) {
-        f.motivo = QStringLiteral("La fecha \"%1\" no se toma: %2").arg(t, Formato::FechaNoAdmitida(f.fecha));
-        f.fecha = QDate();
-    }
-    return f;
-}
-
-void AvisarFechaDeCelda(const QString& motivo, const QString& queda) {
-    const QString t = queda.trimmed();
-    Dialogos::Mensaje(motivo + (t.isEmpty() ? QStringLiteral(". La celda queda vacía.") : QStringLiteral(". La celda sigue con %1.").arg(t)),
-                      Dialogos::Exclamacion);
-}
-
-QDate ValidarFechaDeCelda(Grilla& g, int fila, int col, bool& cancelar) {
-    const QString texto = g.EditText().trimmed();
-    if (texto.isEmpty()) {
-        g.SetEditText(QString());
-        return QDate();
-    }
-    const Formato::FechaEscrita f = LeerFechaDeCelda(texto);
-    if (!f.Bien()) {
-        // Durante la validación la celda muestra todavía lo que tenía: con eso sigue.
-        cancelar = true;
-        AvisarFechaDeCelda(f.motivo, g.TextMatrix(fila, col));
-        return QDate();
-    }
-    g.SetEditText(Formato::Fecha(f.fecha));
-    return f.fecha;
-}
-
 void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, int colPago) {
     const QString clave = g.ColKey(col);
     const auto fechaDe = [](const QVariant& v) {
@@ -115,7 +83,7 @@ void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, i
     // si la puso) y lo dice.
     const auto rechazar = [&](const QString& motivo) {
         g.SetTextMatrix(fila, col, Formato::Fecha(antes));
-        AvisarFechaDeCelda(motivo, Formato::Fecha(antes));
+        CeldasFecha::Avisar(motivo, Formato::Fecha(antes));
     };
     const QString texto = g.TextMatrix(fila, col).trimmed();
     if (texto.isEmpty()) {
@@ -125,7 +93,7 @@ void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, i
     }
     // La fecha escrita se lee entera: una que no existe ("31/02/2026") o fuera de las que admite el
     // programa no se toma.
-    const Formato::FechaEscrita f = LeerFechaDeCelda(texto);
+    const Formato::FechaEscrita f = CeldasFecha::Leer(texto);
     if (!f.Bien()) return rechazar(f.motivo);
     // Un cheque no vence antes de emitirse: la otra fecha es la que el renglón tiene.
     const QDate emision = col == colEmision ? f.fecha : fechaDe(ch.CamposA(fila, g.ColKey(colEmision)));

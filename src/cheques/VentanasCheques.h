@@ -2,11 +2,9 @@
 // Lo que comparten las ventanas de cheques que abren la caja, la cobranza y la forma de pago
 // ("Carga de Cheques" de terceros y propios, la elección de la cartera): la búsqueda de la ventana
 // que recibe sus cheques entre las abiertas, el ocultarse en vez de cerrarse mientras quien la abrió
-// no la suelta, y la fecha que se edita en una celda de la grilla (también la de las otras grillas
-// con celdas de fechas).
-#include "core/base/Formato.h"
+// no la suelta, y la fecha que se edita en una celda de la grilla (leída con CeldasFecha, la lectura
+// de toda celda de fechas, más la regla de los cheques: no vencen antes de emitirse).
 #include "ledger/VentanasDeCaja.h"
-#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -49,22 +47,5 @@ QString CeldaSinComas(const Grilla& g, int fila, int col);
 /// Una celda de texto o de importe que el usuario dejó: va al lote por la clave de su columna; el
 /// importe (columna `colImporte`) vuelve a la celda con su formato.
 void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte);
-
-// ---- la fecha escrita en una celda de fechas de una grilla (la de los cheques, las formas de pago
-// de la cobranza de la cuenta corriente, la fecha de pago de la carga de cobranzas, el vencimiento
-// del comprobante de caja): una sola lectura y un solo aviso.
-
-/// Lo escrito en la celda, leído entero con Formato::LeerFechaEscrita: una fecha que no existe
-/// ("31/02/2026") o fuera de las que admite el programa (del 01/01/1900 al 31/12/2099) no está
-/// Bien() y trae su motivo. Vacío: ni fecha ni motivo.
-Formato::FechaEscrita LeerFechaDeCelda(const QString& texto);
-/// Dice por qué no se toma la fecha de una celda y con qué sigue la celda: `queda` es lo que la
-/// celda muestra después ("15/12/2026"; vacío: "La celda queda vacía.").
-void AvisarFechaDeCelda(const QString& motivo, const QString& queda);
-/// La regla de una celda de fechas al terminar de editarla (Grilla::ValidateEdit): lo escrito
-/// (EditText) se lee entero; lo que no se toma se dice y la edición se cancela, así la celda sigue
-/// con la fecha que tenía; una fecha buena queda escrita "dd/MM/yyyy". Devuelve la fecha tomada
-/// (inválida si la celda quedó vacía o si no se tomó).
-QDate ValidarFechaDeCelda(Grilla& g, int fila, int col, bool& cancelar);
 
 } // namespace VentanasCheques

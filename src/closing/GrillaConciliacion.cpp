@@ -1,4 +1,5 @@
 #include "closing/GrillaConciliacion.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -85,7 +86,14 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
         try { AfterEditGrilla(fila, col); }
         ERP_MANEJAR(QStringLiteral("FrmConciliacionBanco.fgrData_AfterEdit"))
     });
-    connect(this, &Grilla::ValidateEdit, this, [this](int, int col, bool& cancelar) {
+    connect(this, &Grilla::ValidateEdit, this, [this](int fila, int col, bool& cancelar) {
+        // Las fechas escritas se leen enteras: una que no existe ("31/02/2026") se dice y la celda sigue
+        // con la que tenía (el cierre elige los renglones por esta fecha).
+        if (col == ColFecha || col == ColVto) {
+            try { CeldasFecha::Validar(*this, fila, col, cancelar); }
+            ERP_MANEJAR(QStringLiteral("FrmConciliacionBanco.fgrData_ValidateEdit"))
+            return;
+        }
         // Los importes solo con números.
         if (col != ColDebe && col != ColHaber) return;
         // Leído entero, con la coma de miles o la decimal ("150,50" es 150.50, no 15050).
@@ -197,8 +205,9 @@ void GrillaConciliacion::OrdenarPorConciliado() {
 qint64 GrillaConciliacion::Id(int fila) const { return TextMatrix(fila, ColId).toLongLong(); }
 Importe GrillaConciliacion::Debe(int fila) const { return Importe::DesdeTexto(TextMatrix(fila, ColDebe)); }
 Importe GrillaConciliacion::Haber(int fila) const { return Importe::DesdeTexto(TextMatrix(fila, ColHaber)); }
-QDate GrillaConciliacion::Fecha(int fila) const { return Formato::LeerFechaInicial(TextMatrix(fila, ColFecha)); }
-QDate GrillaConciliacion::Vencimiento(int fila) const { return Formato::LeerFechaInicial(TextMatrix(fila, ColVto)); }
+// La celda tiene la fecha que escribió la carga o la que tomó la regla de la celda: se lee entera.
+QDate GrillaConciliacion::Fecha(int fila) const { return Formato::LeerFecha(TextMatrix(fila, ColFecha)); }
+QDate GrillaConciliacion::Vencimiento(int fila) const { return Formato::LeerFecha(TextMatrix(fila, ColVto)); }
 bool GrillaConciliacion::EsCereal(int fila) const { return TextMatrix(fila, ColCheque) == Cereales; }
 
 void GrillaConciliacion::AgregarALista(int fila, Listas& l) const {

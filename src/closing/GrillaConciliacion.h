@@ -5,7 +5,9 @@
 // Columnas: 0 id del renglón (oculta), 1 Fecha, 2 Cliente, 3 nrocheque, 4 Fvto, 5 Debe, 6 Haber,
 // 7 Saldo (el corrido), 8 la marca (casilla: marcada "1" = todavía no está en el extracto, "0" =
 // conciliado), 9 SubGrupo (lista desplegable "...|NUEVO|BORRAR"), 10 NroAsiento. Los importes se
-// guardan en la celda con punto decimal y se muestran con el formato "##,###,##0.00".
+// guardan en la celda con punto decimal y se muestran con el formato "##,###,##0.00". Las fechas
+// (1 y 4) escritas se leen enteras al dejar la celda (CeldasFecha::Validar): una que no existe se dice
+// y la celda sigue con la que tenía; una buena queda "dd/MM/yyyy".
 //
 // El saldo corrido: desde el saldo del último cierre, cada renglón conciliado suma Debe - Haber y
 // muestra el saldo alcanzado; los pendientes quedan sin saldo. El saldo técnico es el último.

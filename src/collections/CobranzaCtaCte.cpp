@@ -4,8 +4,8 @@
 #include "accounts/FrmCtaCteFechas.h"
 #include "cheques/ClsCheques.h"
 #include "cheques/ClsChequesUp.h"
-#include "cheques/VentanasCheques.h"
 #include "clients/clsClientes.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -280,13 +280,13 @@ void CobranzaCtaCte::fgFP_ValidateEdit(int fila, int col, bool& cancelar) {
     if ((col != fpFecha && col != fpVto) || fila < 1 || fila >= fp_.Rows()) return;
     // La fecha escrita se lee entera, como en la carga de cheques: una que no existe ("31/02/2026") o
     // fuera de las que admite el programa se dice y la celda sigue con la que tenía.
-    const QDate fecha = VentanasCheques::ValidarFechaDeCelda(fp_, fila, col, cancelar);
+    const QDate fecha = CeldasFecha::Validar(fp_, fila, col, cancelar);
     if (cancelar || !fecha.isValid() || fp_.TextMatrix(fila, fpClase).trimmed() != QLatin1String("CH")) return;
     // Un cheque no vence antes de emitirse: la otra fecha es la de su celda.
-    const QDate otra = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(fila, col == fpFecha ? fpVto : fpFecha)).fecha;
+    const QDate otra = CeldasFecha::Leer(fp_.TextMatrix(fila, col == fpFecha ? fpVto : fpFecha)).fecha;
     if (ClsCheques::VenceAntesDeEmitirse(col == fpFecha ? fecha : otra, col == fpVto ? fecha : otra)) {
         cancelar = true;
-        VentanasCheques::AvisarFechaDeCelda(ClsCheques::VencimientoAntesDeEmision, fp_.TextMatrix(fila, col));
+        CeldasFecha::Avisar(ClsCheques::VencimientoAntesDeEmision, fp_.TextMatrix(fila, col));
     }
 }
 
@@ -295,7 +295,7 @@ bool CobranzaCtaCte::FechasDeLosRenglones() const {
         if (ImporteCobranzaCC(fp_.TextMatrix(r, fpImporte)).EsCero()) continue;   // no se graba
         QDate fechas[2];
         for (int k = 0; k < 2; ++k) {
-            const Formato::FechaEscrita f = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(r, k == 0 ? fpFecha : fpVto));
+            const Formato::FechaEscrita f = CeldasFecha::Leer(fp_.TextMatrix(r, k == 0 ? fpFecha : fpVto));
             if (!f.Bien()) {
                 Dialogos::Mensaje(QStringLiteral("%1 (línea %2).").arg(f.motivo).arg(r), Dialogos::Exclamacion);
                 return false;
@@ -756,7 +756,7 @@ void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
             std::vector<std::pair<const char*, QVariant>> mas;
             // Las fechas, leídas como se controlaron (FechasDeLosRenglones); una celda vacía no lleva fecha.
             auto fechaCelda = [this, r](int c) {
-                const QDate d = VentanasCheques::LeerFechaDeCelda(fp_.TextMatrix(r, c)).fecha;
+                const QDate d = CeldasFecha::Leer(fp_.TextMatrix(r, c)).fecha;
                 return d.isValid() ? QVariant(DiaCobranzaCC(d)) : QVariant();
             };
             if (orden) {

@@ -20,7 +20,7 @@
 // 8 CUIT del librador, 9 titular, 10 clase (oculta), 11 id de la cuenta (oculta). La cuenta elegida y
 // el cheque de cartera quedan como dato del renglón (la cuenta también en la columna 11): la grabación
 // nunca los saca del texto de la celda. La fecha y el vencimiento escritos se leen enteros al dejar la
-// celda y otra vez al grabar (VentanasCheques::LeerFechaDeCelda, la lectura de las grillas de cheques).
+// celda y otra vez al grabar (CeldasFecha::Leer, la lectura de toda celda de fechas).
 #include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"

@@ -5,15 +5,15 @@
 // importe, 4 segundo vencimiento (oculta), 5 fecha de pago ("99/99/9999"), 6 parte, 7 CtaCteId
 // (oculta). Un ítem cobrado lleva la marca (fondo rojo y negrita en las ocho columnas) y su renglón
 // del comprobante: la cuenta de su servicio al Haber por el importe entero, con la parte del ítem.
-// La fecha de pago escrita se lee entera al dejar la celda (VentanasCheques::ValidarFechaDeCelda).
+// La fecha de pago escrita se lee entera al dejar la celda (CeldasFecha::Validar).
 // Los rechazos (servicio que no está, comprobante repetido, inexistente o ya cancelado) dicen su
 // mensaje y dejan la fila vacía y blanca. Todo valor llega ligado a la base; un número que no es de
 // cifras es un comprobante inexistente.
 #include "collections/FrmMovCajasAplicacion.h"
 #include "accounts/clsCtaCte.h"
-#include "cheques/VentanasCheques.h"
 #include "clients/clsClientes.h"
 #include "collections/basCobranzas.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
@@ -131,7 +131,7 @@ void FrmMovCajasAplicacion::fgrCtaCte_ValidateEdit(int fila, int col, bool& canc
     if (col != ColPago || fila < 1) return;
     // La fecha de pago escrita se lee entera, como toda celda de fechas: una que no existe
     // ("31/02/2026") ya no queda en la celda hasta que la grabación la rechaza.
-    VentanasCheques::ValidarFechaDeCelda(*fgrCtaCte_, fila, col, cancelar);
+    CeldasFecha::Validar(*fgrCtaCte_, fila, col, cancelar);
 }
 
 void FrmMovCajasAplicacion::TomarNumero(int fila) {

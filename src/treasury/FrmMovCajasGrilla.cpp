@@ -14,7 +14,7 @@
 //     nada: quien las llena (búsquedas, cargadores) escribe el id en el renglón.
 // Un comprobante grabado que se muestra no se edita y sus celdas no tocan renglones.
 #include "treasury/FrmMovCajas.h"
-#include "cheques/VentanasCheques.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -273,5 +273,5 @@ void FrmMovCajas::fgrData_ValidateEdit(int fila, int col, bool& cancelar) {
     if (col != ColFvto) return;
     // Una fecha incompleta, que no existe o fuera de las que admite el programa no entra: se dice por
     // qué y la celda queda como estaba (la lectura de toda celda de fechas).
-    VentanasCheques::ValidarFechaDeCelda(*fgrData_, fila, col, cancelar);
+    CeldasFecha::Validar(*fgrData_, fila, col, cancelar);
 }

@@ -11,6 +11,7 @@
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -185,6 +186,46 @@ TEST_P(CapitalCtaCte, UnaCeldaMalaNombraSuFilaYNoGrabaNada) {
     dialogos().Limpiar();
     w.cmdAceptar->click();
     EXPECT_EQ(dialogos().Textos(), QStringList{"La fila 1 tiene una fecha o un importe inválido"});
+}
+
+// La fecha tipeada en la grilla se lee entera al dejar la celda: una que no existe ya no queda en la
+// celda sin decir nada hasta "Aceptar" ("La fila 1 tiene una fecha o un importe inválido"): se dice
+// por qué y la celda sigue con la que tenía; una buena queda escrita entera y es la que se graba.
+TEST_P(CapitalCtaCte, UnaFechaTipeadaQueNoExisteSeDiceYLaCeldaSigueConLaQueTenia) {
+    F& w = Abrir();
+    Activar(&w);
+    w.CargarSocio(perez);
+    Grilla* g = w.fgrData;
+    const struct {
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        const char* celda;
+    } pasos[] = {
+        {"31/02/2024", "La fecha \"31/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda queda vacía.", ""},
+        {"1/3/24", "", "01/03/2024"},
+        {"31/04/2024", "La fecha \"31/04/2024\" no existe: abril de 2024 tiene 30 días. La celda sigue con 01/03/2024.", "01/03/2024"},
+        {"1 de marzo", "La fecha \"1 de marzo\" no es una fecha: se escribe día, mes y año (31/12/2024). La celda sigue con 01/03/2024.",
+         "01/03/2024"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.teclas);
+        dialogos().Limpiar();
+        g->setFocus();
+        g->SetRow(1);
+        g->SetCol(F::ColFecha);
+        QTest::keyClick(g, p.teclas[0]);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, QString::fromLatin1(p.teclas + 1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos().Textos(), *p.aviso ? QStringList{QString::fromUtf8(p.aviso)} : QStringList());
+        EXPECT_EQ(g->TextMatrix(1, F::ColFecha), QString::fromLatin1(p.celda));
+    }
+    Escribir(w, 1, F::ColSuscripto, "100");
+    dialogos().Limpiar();
+    w.cmdAceptar->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Proceso Realizado"});
+    EXPECT_EQ(FilasTabla(), QStringList{"01/03/2024||100.00||100.00|||"});
 }
 
 TEST_P(CapitalCtaCte, SuprBorraLaFilaGrabadaEnSuTransaccionYLaNuevaSoloDeLaGrilla) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 using namespace basConexiones;
 using namespace PantallaPrueba;
@@ -185,6 +186,57 @@ TEST_P(VentanaConciliacion, PorVencimientoCierraLoQueVenceHastaLaFecha) {
               (QStringList{"0|20/02/2024|1200.00", "0|20/02/2024|1200.00", "0|20/02/2024|1200.00"}));
     EXPECT_EQ(estado(diferido), QStringLiteral("1||"));
     EXPECT_EQ(estado(e), QStringLiteral("1||"));
+}
+
+// Una fecha tipeada en la grilla se lee entera al dejar la celda: una que no existe se dice y la
+// celda sigue con la que tenía. Antes quedaba escrita sin decir nada y el cierre, que elige los
+// renglones por esa fecha, dejaba el renglón afuera (y "15/02/2024x" se leía 15/02/2024).
+TEST_P(VentanaConciliacion, UnaFechaTipeadaQueNoExisteSeDiceYElRenglonSigueEnElCierre) {
+    const struct {
+        qint64 linea;
+        int col;
+        const char* teclas;
+        const char* aviso;   // vacío: se toma
+        const char* celda;
+    } pasos[] = {
+        {a, GrillaConciliacion::ColFecha, "31/02/2024",
+         "La fecha \"31/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda sigue con 11/02/2024.", "11/02/2024"},
+        {a, GrillaConciliacion::ColFecha, "15/02/2024x",
+         "La fecha \"15/02/2024x\" no es una fecha: se escribe día, mes y año (31/12/2024). La celda sigue con 11/02/2024.",
+         "11/02/2024"},
+        {a, GrillaConciliacion::ColFecha, "11/02/3024",
+         "La fecha \"11/02/3024\" no se toma: la fecha 11/02/3024 está fuera de las que admite el programa (del 01/01/1900 al "
+         "31/12/2099). La celda sigue con 11/02/2024.",
+         "11/02/2024"},
+        {e, GrillaConciliacion::ColFecha, "18/2/24", "", "18/02/2024"},
+        {e, GrillaConciliacion::ColVto, "30/02/2024",
+         "La fecha \"30/02/2024\" no existe: febrero de 2024 tiene 29 días. La celda sigue con 11/03/2024.", "11/03/2024"},
+        {e, GrillaConciliacion::ColVto, "1/3/2024", "", "01/03/2024"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.teclas);
+        dialogos().Limpiar();
+        g->setFocus();
+        g->SetRow(fila(p.linea));
+        g->SetCol(p.col);
+        QTest::keyClick(g, p.teclas[0]);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, g);
+        QTest::keyClicks(editor, QString::fromLatin1(p.teclas + 1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos().Textos(), *p.aviso ? QStringList{QString::fromUtf8(p.aviso)} : QStringList());
+        EXPECT_EQ(g->TextMatrix(fila(p.linea), p.col), QString::fromLatin1(p.celda));
+    }
+    // El cierre al 20/02 con el depósito y el renglón de marzo (que ahora es del 18/02) conciliados: los
+    // dos entran, con c; el saldo es 1000 + 500 - 100 + 50.
+    g->SetPendiente(fila(a), false);
+    g->SetPendiente(fila(e), false);
+    g->Recalcular();
+    dialogos().ResponderEntrada(QStringLiteral("20/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    EXPECT_EQ((QStringList{estado(a), estado(c), estado(e), estado(b)}),
+              (QStringList{"0|20/02/2024|1450.00", "0|20/02/2024|1450.00", "0|20/02/2024|1450.00", "1||"}));
 }
 
 TEST_P(VentanaConciliacion, BuscaConF11YSigueConF3DandoLaVuelta) {

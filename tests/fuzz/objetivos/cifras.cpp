@@ -3,14 +3,14 @@
 // cada rechazo trae su motivo y ningún texto se lee por un prefijo suyo. Así la cifra de un cuadro o
 // de una celda (Formato::LeerCifra, LeerEntero, LeerNumero), lo que se pega en un cuadro numérico
 // (basFunciones::FormatoPegado, y Ctrl+V por Sn_EdicionTxt), la fecha escrita (LeerFechaEscrita, y la
-// de una celda de fechas de una grilla, VentanasCheques::LeerFechaDeCelda) y el texto de un importe
+// de una celda de fechas de una grilla, CeldasFecha::Leer) y el texto de un importe
 // (Importe::Leer). Los lectores de lo que empieza un texto (el número de una
 // celda de una planilla, de un archivo de rendición; la fecha de un texto guardado, con su hora)
 // leen exactamente ese comienzo: su propiedad es la de su contrato.
 #include "Decimal.h"
 #include "Objetivo.h"
-#include "cheques/VentanasCheques.h"
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/base/CeldasFecha.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "tools/PlanillaImportacion.h"
@@ -327,12 +327,12 @@ void Fechas(const QString& s) {
     }
     // La celda de fechas de una grilla: la misma lectura, solo con las fechas que admite el programa;
     // lo demás (que no esté vacío) se rechaza con su motivo.
-    const Formato::FechaEscrita celda = VentanasCheques::LeerFechaDeCelda(s);
+    const Formato::FechaEscrita celda = CeldasFecha::Leer(s);
     const bool admitida = f.fecha.isValid() && Formato::FechaAdmitida(f.fecha);
     if (celda.fecha != (admitida ? f.fecha : QDate()))
-        return Falla("VentanasCheques::LeerFechaDeCelda", s, QStringLiteral("no es la lectura de LeerFechaEscrita entre las fechas admitidas"));
+        return Falla("CeldasFecha::Leer", s, QStringLiteral("no es la lectura de LeerFechaEscrita entre las fechas admitidas"));
     if (celda.Bien() != (admitida || t.isEmpty()))
-        return Falla("VentanasCheques::LeerFechaDeCelda", s, celda.Bien() ? QStringLiteral("aceptada fuera de las fechas admitidas")
+        return Falla("CeldasFecha::Leer", s, celda.Bien() ? QStringLiteral("aceptada fuera de las fechas admitidas")
                                                                           : QStringLiteral("rechazada, y es una fecha admitida"));
 
     // El comienzo: blancos (los de trimmed()), la fecha (los separadores pueden ser distintos) y después nada o algo que
