@@ -164,7 +164,8 @@ QString SecuenciaLibroXls(const QByteArray& b, QByteArray& libro, bool& hay) {
 constexpr quint16 RegBof = 0x0809, RegEof = 0x000A, RegContinue = 0x003C, RegFilepass = 0x002F, RegCodepage = 0x0042,
                   RegDatemode = 0x0022, RegBoundsheet = 0x0085, RegFormat = 0x041E, RegXf = 0x00E0, RegSst = 0x00FC,
                   RegDimension = 0x0200, RegNumber = 0x0203, RegRk = 0x027E, RegMulrk = 0x00BD, RegLabel = 0x0204,
-                  RegLabelSst = 0x00FD, RegBoolerr = 0x0205;
+                  RegLabelSst = 0x00FD, RegBoolerr = 0x0205, RegFormula = 0x0006, RegString = 0x0207, RegShrfmla = 0x04BC,
+                  RegArray = 0x0221, RegTable = 0x0236;
 
 /// Un registro: su tipo, dónde empiezan sus datos en la secuencia y cuántos bytes tienen.
 struct RegistroXls {
@@ -615,6 +616,28 @@ private:
             poner(U16(d), U16(d + 2), valores ? QVariant(compartidos_.at(qsizetype(i))) : QVariant());
             break;
         }
+        case RegFormula: {
+            // Una fórmula vale lo que el libro guardó de su último cálculo, como la ve quien abre el
+            // libro: un número (una fecha o una hora por su formato), un texto (en el registro STRING
+            // que la sigue), un lógico (1 o 0); un error o un texto vacío es una celda sin valor.
+            Exigir(r, 20);
+            const quint16 fila = U16(d), col = U16(d + 2);
+            if (!valores) {
+                poner(fila, col, QVariant());
+            } else if (U16(d + 12) != 0xFFFF) {
+                double v = 0;
+                const quint64 bits = qFromLittleEndian<quint64>(s_.constData() + d + 6);
+                std::memcpy(&v, &bits, sizeof v);
+                poner(fila, col, ValorNumeroXls(v, Clase(U16(d + 4)), de1904_));
+            } else if (U8(d + 6) == 0) {
+                poner(fila, col, QVariant(TextoDeFormula(r)));
+            } else if (U8(d + 6) == 1) {
+                poner(fila, col, QVariant(qint64(U8(d + 8) != 0 ? 1 : 0)));
+            } else {
+                poner(fila, col, QVariant());
+            }
+            break;
+        }
         case RegBoolerr:
             // Un lógico es 1 o 0; un error (#N/A, #DIV/0!, ...) es una celda sin valor.
             Exigir(r, 8);
@@ -622,6 +645,25 @@ private:
             break;
         default: break;
         }
+    }
+
+    /// El texto que dio una fórmula: el del registro STRING que sigue a la fórmula (después de los de
+    /// la fórmula compartida, de matriz o de tabla que pueda traer). Sin él, el libro está dañado.
+    QString TextoDeFormula(const RegistroXls& formula) {
+        RegistroXls r;
+        for (qint64 p = formula.datos + formula.largo; Registro(p, r); p = r.datos + r.largo) {
+            if (r.tipo == RegShrfmla || r.tipo == RegArray || r.tipo == RegTable) continue;
+            if (r.tipo != RegString) break;
+            const qint64 d = r.datos, fin = r.datos + r.largo;
+            Exigir(r, 2);
+            const qint64 cuantos = U16(d);
+            bool anchos = false;
+            qint64 desde = d + 2;
+            if (biff8_) desde = CaracteresBiff8(d + 2, fin, cuantos, anchos);
+            else Exigir(r, 2 + cuantos);
+            return Texto(desde, cuantos, anchos);
+        }
+        Danado(QStringLiteral("el texto que dio una fórmula"));
     }
 
     /// Los registros de la hoja [inicio, fin) de su nivel (sin los de los gráficos que lleva adentro).

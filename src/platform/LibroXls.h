@@ -7,8 +7,9 @@
 //
 // Cada fila es la lista de sus celdas desde la columna A hasta la última con valor: un número entero como qint64, uno con
 // decimales como double, un texto como QString, una fecha como QDate, una fecha con hora como
-// QDateTime, una hora como QTime (según el formato de la celda), un lógico como 1 o 0 y una celda
-// vacía, con un error (#N/A, #DIV/0!, ...) o con fórmula como QVariant() nulo. Las filas van todas, las
+// QDateTime, una hora como QTime (según el formato de la celda), un lógico como 1 o 0, una fórmula como
+// el valor que el libro guardó de su último cálculo (lo que muestra al abrirlo), y una celda vacía o
+// con un error (#N/A, #DIV/0!, ...) como QVariant() nulo. Las filas van todas, las
 // vacías también, hasta la última de la hoja (la de su DIMENSION). Las fallas (archivo que no es .xls,
 // protegido con clave, hoja inexistente, planilla que pasa de los límites) son ErrorXls con el mensaje
 // en castellano, que nombra el archivo.

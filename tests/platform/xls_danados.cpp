@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -269,4 +270,62 @@ TEST(XlsDanados, CadaClaseDeCeldaYLosTextosPartidosEnVariosRegistrosSeLeen) {
     for (int i = 0; i < 300; ++i) filas << QVariantList{QStringLiteral("— Artículo n.º %1 de la sección %2, ñandú").arg(i).arg(i % 17)};
     Escribir(ruta, ContenedorXlsPrueba({{QStringLiteral("Workbook"), LibroXlsPrueba(filas, {}, 100)}}));
     EXPECT_EQ(LibroXls::LeerHoja(ruta), filas);
+}
+
+namespace {
+
+/// Una celda con fórmula (sin sus símbolos: el lector no la calcula) y el valor que guardó el libro.
+QByteArray FormulaXls(quint16 fila, quint16 col, quint16 xf, const QByteArray& resultado) {
+    QByteArray d;
+    const auto u16 = [&d](quint16 v) { d.append(char(v & 0xFF)).append(char(v >> 8)); };
+    u16(fila);
+    u16(col);
+    u16(xf);
+    d.append(resultado);
+    u16(0);
+    d.append(QByteArray(4, '\0'));   // chn
+    u16(0);                          // cce
+    return RegistroXlsPrueba(0x0006, d);
+}
+QByteArray ResultadoNumero(double v) {
+    QByteArray r(8, '\0');
+    quint64 x = 0;
+    std::memcpy(&x, &v, 8);
+    qToLittleEndian(x, r.data());
+    return r;
+}
+QByteArray ResultadoEspecial(quint8 tipo, quint8 valor) { return QByteArray(1, char(tipo)) + '\0' + char(valor) + QByteArray(3, '\0') + "\xFF\xFF"; }
+
+} // namespace
+
+TEST(XlsDanados, UnaFormulaValeLoQueElLibroGuardoDeSuUltimoCalculo) {
+    // Un número (con el formato de fecha corta, una fecha), un texto en el registro STRING que sigue, un
+    // lógico; un error no tiene valor. Un texto sin su registro STRING es un libro dañado.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("precios.xls"));
+    const QByteArray formulas = FormulaXls(0, 1, 15, ResultadoNumero(1500.5)) + FormulaXls(0, 2, 15, ResultadoEspecial(0, 0)) +
+                                RegistroXlsPrueba(0x0207, QByteArray("\x05\x00\x00", 3) + "TOTAL") +
+                                FormulaXls(0, 3, 15, ResultadoEspecial(1, 1)) + FormulaXls(1, 0, 15, ResultadoEspecial(2, 0x2A)) +
+                                FormulaXls(1, 1, 16, ResultadoNumero(46370)) + FormulaXls(1, 2, 15, ResultadoNumero(12));
+    Escribir(ruta, ContenedorXlsPrueba({{QStringLiteral("Workbook"),
+                                         LibroXlsPrueba({{QStringLiteral("Arroz"), QVariant(), QVariant(), QVariant()}, {}}, formulas)}}));
+    const QList<QVariantList> filas = LibroXls::LeerHoja(ruta);
+    ASSERT_EQ(filas.size(), 2);
+    ASSERT_EQ(filas[0].size(), 4);
+    EXPECT_EQ(filas[0][1], QVariant(1500.5));
+    EXPECT_EQ(filas[0][2], QVariant(QStringLiteral("TOTAL")));
+    EXPECT_EQ(filas[0][3], QVariant(qint64(1)));
+    ASSERT_EQ(filas[1].size(), 3);
+    EXPECT_TRUE(filas[1][0].isNull());
+    EXPECT_EQ(filas[1][1], QVariant(QDate(2026, 12, 14)));
+    EXPECT_EQ(filas[1][2], QVariant(qint64(12)));
+
+    Escribir(ruta, ContenedorXlsPrueba({{QStringLiteral("Workbook"),
+                                         LibroXlsPrueba({{QStringLiteral("Arroz"), QVariant(), QVariant()}}, FormulaXls(0, 2, 15, ResultadoEspecial(0, 0)))}}));
+    try {
+        LibroXls::LeerHoja(ruta);
+        ADD_FAILURE() << "un texto de fórmula sin su registro STRING se leyó";
+    } catch (const ErrorXls& e) {
+        EXPECT_NE(std::string(e.what()).find("el texto que dio una fórmula"), std::string::npos) << e.what();
+    }
 }
