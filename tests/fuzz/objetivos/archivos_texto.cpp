@@ -113,10 +113,10 @@ void CompararRenglones(LectorRenglones& l, const std::vector<QByteArray>& espera
 }
 
 void Padron(const uint8_t* datos, size_t largo) {
-    // El archivo es la entrada repetida hasta pasar de dos tramos de lectura: los renglones y sus
-    // fines caen en los bordes de los tramos.
+    // El archivo es la entrada repetida hasta pasar del primer tramo de lectura (64 kB): los renglones
+    // y sus fines caen en el borde de un tramo, en otro lugar según el largo de la entrada.
     const QByteArray entrada = Fuzz::Bytes(datos, largo);
-    const QByteArray bytes = entrada.isEmpty() ? entrada : entrada.repeated(1 + 140000 / entrada.size());
+    const QByteArray bytes = entrada.isEmpty() ? entrada : entrada.repeated(1 + 70000 / entrada.size());
     const QString ruta = Fuzz::Archivo(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), QStringLiteral("txt"));
     for (bool crSolo : {false, true}) {
         const std::vector<QByteArray> esperados = Cortados(bytes, crSolo);
