@@ -9,8 +9,9 @@
 # Instala lo que falte (como scripts/install-deps.sh, más clang y su runtime), compila el objetivo y lo
 # corre SEGUNDOS sobre su corpus (tests/fuzz/corpus/OBJETIVO, sus hallazgos y las CARPETAs dadas),
 # cada entrada con 10 segundos y 2048 MB a lo sumo. SEGUNDOS 0 corre una vez cada entrada y termina
-# (una repetición). Las entradas nuevas que suman cobertura quedan en build-fuzz/fuzz/OBJETIVO/corpus;
-# cada falla, en build-fuzz/fuzz/OBJETIVO/fallas: el script dice sus rutas y sale con 1.
+# (una repetición): corre todas, aunque alguna falle, y lista cada una que falló con su motivo. Las
+# entradas nuevas que suman cobertura quedan en build-fuzz/fuzz/OBJETIVO/corpus; cada falla, en
+# build-fuzz/fuzz/OBJETIVO/fallas: el script dice sus rutas y sale con 1.
 #
 # ERP_FUZZ_TRABAJOS=N corre N procesos a la vez (-fork=N); la corrida sigue después de una falla y
 # las junta todas. ERP_FUZZ_OMITIR: propiedades que no se miran, además de las de
@@ -103,13 +104,32 @@ marca="$tmp/inicio"
 touch "$marca"
 set +e
 if [ "$SEGUNDOS" -eq 0 ]; then
-  # Repetición: cada entrada una vez, sin buscar otras.
+  # Repetición: cada entrada una vez, sin buscar otras, cada una en su proceso (libFuzzer se detiene en
+  # la primera que falla): todas corren, y las que fallan se listan con su motivo.
   entradas=()
   for d in "${carpetas[@]}"; do
     while IFS= read -r -d '' f; do entradas+=("$f"); done < <(find "$d" -type f -print0 | sort -z)
   done
-  "$programa" "${opciones[@]}" -runs=1 "${entradas[@]}"
-  codigo=$?
+  malas=()
+  for f in "${entradas[@]}"; do
+    salida="$tmp/salida"
+    "$programa" "${opciones[@]}" -runs=1 "$f" >"$salida" 2>&1
+    rc=$?
+    [ "$rc" -eq 0 ] && continue
+    # El motivo: la propiedad que no se cumplió (Fuzz::Falla), el informe de un sanitizador o de libFuzzer.
+    motivo="$(grep -m1 -E '^==== |ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer)|runtime error:' "$salida" |
+      sed -E 's/^==== //; s/^==[0-9]+==//; s/^[^ ]*: runtime error:/runtime error:/' || true)"
+    [ -n "$motivo" ] || motivo="terminó con el código $rc"
+    malas+=("$f: $motivo")
+  done
+  echo "${#entradas[@]} entradas de $OBJETIVO, $((${#entradas[@]} - ${#malas[@]})) sin falla."
+  if [ "${#malas[@]}" -gt 0 ]; then
+    echo
+    echo "Entradas de $OBJETIVO que fallan (${#malas[@]}):"
+    printf '  %s\n' "${malas[@]}"
+    exit 1
+  fi
+  exit 0
 else
   trabajos="${ERP_FUZZ_TRABAJOS:-1}"
   "$programa" "${opciones[@]}" -max_total_time="$SEGUNDOS" -fork="$trabajos" -ignore_crashes=1 -ignore_timeouts=1 \

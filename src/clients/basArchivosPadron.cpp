@@ -78,17 +78,23 @@ void Grabar(const QString& archivo, const QByteArray& contenido) {
         throw ErrorErp::Negocio(QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(archivo));
 }
 
-QStringList LeerRenglones(const QString& archivo) {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly))
+Renglones::Renglones(const QString& archivo) {
+    if (!lector_.Abrir(archivo))
         throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el archivo ") + QDir::toNativeSeparators(archivo));
-    const QString texto = CodigoPagina::Decodificar(f.readAll(), PaginaArchivosPadron);
-    QStringList renglones = texto.split(QLatin1Char('\n'));
-    if (!renglones.isEmpty() && renglones.last().isEmpty()) renglones.removeLast();
-    for (QString& r : renglones)
-        if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
-    return renglones;
 }
+
+Renglones::Renglones(const QByteArray& bytes, const QString& nombre) : lector_(bytes, nombre) {}
+
+bool Renglones::Siguiente(QString& renglon) {
+    QByteArray b;
+    if (!lector_.Siguiente(b)) return false;
+    renglon = CodigoPagina::Decodificar(b, PaginaArchivosPadron);
+    return true;
+}
+
+int Renglones::Numero() const { return int(lector_.Numero()); }
+bool Renglones::AlFinal() { return lector_.AlFinal(); }
+void Renglones::Volver() { lector_.Volver(); }
 
 QStringList Partir(const QString& renglon) { return renglon.split(QLatin1Char('\t')); }
 

@@ -12,6 +12,7 @@
 // Lectura (LeerValor): lo que se escribió vuelve a su columna; un valor que la columna no acepta
 // es un mensaje de negocio que nombra la columna y el renglón.
 #include "core/base/ErrorErp.h"
+#include "core/base/LectorRenglones.h"
 #include "core/datos/Recordset.h"
 #include <QByteArray>
 #include <QString>
@@ -34,9 +35,31 @@ QByteArray Renglon(const QStringList& campos);
 
 /// Escribe el archivo entero de una vez (crea su carpeta; no deja uno a medias si falla).
 void Grabar(const QString& archivo, const QByteArray& contenido);
-/// Los renglones del archivo en 1252 (CR LF o LF); el último salto de línea no abre un renglón.
-/// Un archivo que no se puede abrir es un mensaje de negocio.
-QStringList LeerRenglones(const QString& archivo);
+/// Los renglones de un archivo, de a uno y en 1252 (CR LF o LF; el último salto de línea no abre un
+/// renglón), con la memoria acotada (LectorRenglones): el archivo nunca está entero en memoria. Un
+/// archivo que no se puede abrir, uno más grande de lo que el programa toma de una importación o un
+/// renglón demasiado largo son un mensaje de negocio.
+///
+///   basArchivosPadron::Renglones r(archivo);
+///   QString renglon;
+///   while (r.Siguiente(renglon)) ... r.Numero() ...
+class Renglones {
+public:
+    explicit Renglones(const QString& archivo);
+    /// Los renglones de bytes que ya están en memoria, como si fueran el archivo `nombre`.
+    Renglones(const QByteArray& bytes, const QString& nombre);
+    /// El renglón siguiente; false al final.
+    bool Siguiente(QString& renglon);
+    /// El número (desde 1) del último renglón dado.
+    int Numero() const;
+    /// ¿No quedan renglones?
+    bool AlFinal();
+    /// Vuelve al primer renglón.
+    void Volver();
+
+private:
+    LectorRenglones lector_;
+};
 /// Los campos de un renglón.
 QStringList Partir(const QString& renglon);
 

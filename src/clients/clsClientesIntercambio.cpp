@@ -241,7 +241,7 @@ bool clsClientes::ImportarPadronClientes(const QString& strarchivo) {
     try {
         CursorEspera reloj;
         const bool afiliados = Opcion(QStringLiteral("PadronAfiliados"));
-        const QStringList renglones = basArchivosPadron::LeerRenglones(strarchivo);
+        basArchivosPadron::Renglones renglones(strarchivo);
         const Recordset eClientes = basConexiones::GetRs(QStringLiteral("SELECT * FROM Clientes WHERE 1 = 0"));
         const Recordset eSocios = basConexiones::GetRs(QStringLiteral("SELECT * FROM ClientesSocios WHERE 1 = 0"));
         const Recordset eCtaCte = basConexiones::GetRs(QStringLiteral("SELECT * FROM CtaCte WHERE 1 = 0"));
@@ -249,23 +249,21 @@ bool clsClientes::ImportarPadronClientes(const QString& strarchivo) {
         // Todo el archivo se lee y se comprueba antes de tocar el padrón: un archivo que no es un
         // padrón no borra nada.
         std::vector<QVariantList> partes, socios, cuentas;
-        const int n = int(renglones.size());
-        int i = 0;
+        QString renglon;
         // Lee los renglones de una sección hasta el título de la siguiente (vacío: hasta el final).
         auto seccion = [&](std::vector<QVariantList>& filas, const Recordset& estructura, const QString& siguiente,
                            bool recortar, bool parte) {
             const QList<int> columnas = ColumnasIntercambio(estructura, parte);
-            for (; i < n && (siguiente.isEmpty() || renglones[i] != siguiente); ++i) {
-                const QStringList campos = basArchivosPadron::Partir(renglones[i]);
-                if (campos.size() != columnas.size()) throw NoEsPadronIntercambio(i + 1);
-                filas.push_back(LeerFilaIntercambio(campos, estructura, columnas, i + 1, recortar, parte));
+            while (renglones.Siguiente(renglon)) {
+                if (!siguiente.isEmpty() && renglon == siguiente) return;   // el título de la siguiente
+                const QStringList campos = basArchivosPadron::Partir(renglon);
+                if (campos.size() != columnas.size()) throw NoEsPadronIntercambio(renglones.Numero());
+                filas.push_back(LeerFilaIntercambio(campos, estructura, columnas, renglones.Numero(), recortar, parte));
             }
-            if (!siguiente.isEmpty() && i >= n) throw NoEsPadronIntercambio(i + 1);
-            ++i;   // el título de la siguiente
+            if (!siguiente.isEmpty()) throw NoEsPadronIntercambio(renglones.Numero() + 1);
         };
         if (afiliados) {
-            if (renglones.value(0) != SeccionClientesIntercambio) throw NoEsPadronIntercambio(1);
-            i = 1;
+            if (!renglones.Siguiente(renglon) || renglon != SeccionClientesIntercambio) throw NoEsPadronIntercambio(1);
             seccion(partes, eClientes, SeccionSociosIntercambio, true, true);
             seccion(socios, eSocios, SeccionCtaCteIntercambio, false, false);
             seccion(cuentas, eCtaCte, QString(), false, false);

@@ -4,6 +4,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/base/LectorRenglones.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/basGeneral.h"
@@ -27,11 +28,18 @@ std::pair<QDateTime, QDateTime> MesReproweb(const QDate& periodo) {
     return {QDateTime(primero, QTime(0, 0)), QDateTime(primero.addMonths(1), QTime(0, 0))};
 }
 
-// El texto de la lista: UTF-8 si lo es, si no Latin-1 (así la publica la AFIP).
-QString TextoListaReproweb(const QByteArray& bytes) {
+// ¿La lista entera está en UTF-8? Si no, está en Latin-1 (así la publica la AFIP). Se mira de a una
+// línea, cada una con su salto (un carácter cortado al final de una no se completa con la otra).
+bool ListaReprowebEnUtf8(LectorRenglones& l) {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
+    QByteArray b;
+    bool ok = true;
+    while (ok && l.Siguiente(b)) {
+        [[maybe_unused]] const QString texto = utf8.decode(b + '\n');
+        ok = !utf8.hasError();
+    }
+    l.Volver();
+    return ok;
 }
 
 // Una entrada de la lista publicada en el período.
@@ -50,28 +58,33 @@ QString clsClientes::ArchivoListaReproweb() { return basGeneral::RutaLocal(QStri
 
 QStringList clsClientes::Reproweb(const QString& strarchivo, const QDate& dtpPeriodo) {
     try {
-        QFile f(strarchivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el archivo de la lista: ") + strarchivo);
-        const QString texto = TextoListaReproweb(f.readAll());
-        f.close();
+        // La lista se lee de a una línea (LectorRenglones): nunca está entera en memoria.
+        LectorRenglones l;
+        if (!l.Abrir(strarchivo)) throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el archivo de la lista: ") + strarchivo);
+        const bool utf8 = ListaReprowebEnUtf8(l);
 
-        // Las entradas publicadas en el mes del período, en el orden del archivo.
+        // Las entradas publicadas en el mes del período, en el orden del archivo. Un CR solo también
+        // termina una línea, y las vacías no cuentan.
         std::vector<EntradaReproweb> entradas;
         static const QRegularExpression onceDigitos(QStringLiteral("^\\d{11}$"));
-        for (const QString& linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
+        QByteArray b;
+        // Una línea de la lista: las publicadas en el mes del período quedan.
+        const auto entrada = [&](const QString& linea) {
             const QStringList campos = linea.split(QLatin1Char(','));
-            if (campos.size() < 3) continue;
+            if (campos.size() < 3) return;
             const QString cuit = campos[0].trimmed();
-            if (!onceDigitos.match(cuit).hasMatch()) continue;
+            if (!onceDigitos.match(cuit).hasMatch()) return;
             bool ok = false;
             const QDate publicada = Formato::LeerFechaInicial(campos[2].trimmed(), &ok);
-            if (!ok || publicada.year() != dtpPeriodo.year() || publicada.month() != dtpPeriodo.month()) continue;
+            if (!ok || publicada.year() != dtpPeriodo.year() || publicada.month() != dtpPeriodo.month()) return;
             const QDate detectada = Formato::LeerFechaInicial(campos[1].trimmed(), &ok);
             const QString observ = campos.value(3).left(LargoObservacionReproweb);
             entradas.push_back({cuit, ok ? Formato::Fecha(detectada) : campos[1].trimmed(), Formato::Fecha(publicada),
                                 observ.leftJustified(LargoObservacionReproweb, QLatin1Char(' '))});
-        }
+        };
+        while (l.Siguiente(b))
+            for (const QString& linea : (utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b)).split(QLatin1Char('\r'), Qt::SkipEmptyParts))
+                entrada(linea);
 
         // Las partes con comprobantes "A" en el libro de IVA del mes, por su CUIT sin guiones (la
         // primera fila de cada una).

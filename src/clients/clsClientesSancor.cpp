@@ -48,17 +48,19 @@ struct CuotaSancor {
 bool clsClientes::ImportarPadronClientesSancor(const QString& strarchivo) {
     try {
         CursorEspera reloj;
-        const QStringList renglones = basArchivosPadron::LeerRenglones(strarchivo);
-        if (renglones.size() < 2) throw ErrorErp::Negocio(QStringLiteral("El archivo no tiene cuotas para importar"));
+        basArchivosPadron::Renglones renglones(strarchivo);
+        // El primer renglón son los títulos.
+        QString renglon;
+        if (!renglones.Siguiente(renglon) || renglones.AlFinal())
+            throw ErrorErp::Negocio(QStringLiteral("El archivo no tiene cuotas para importar"));
 
         if (Avance) Avance(30);
         bool faltaAfiliado = false;
         int omitidas = 0;
         std::vector<CuotaSancor> cuotas;
-        // El primer renglón son los títulos.
-        for (int i = 1; i < renglones.size(); ++i) {
-            const int linea = i + 1;
-            const QStringList c = basArchivosPadron::Partir(renglones[i]);
+        while (renglones.Siguiente(renglon)) {
+            const int linea = renglones.Numero();
+            const QStringList c = basArchivosPadron::Partir(renglon);
             if (c.size() < SancorCampos)
                 throw ErrorErp::Negocio(QStringLiteral("La línea %1 del archivo tiene %2 campos y una cuota lleva al menos %3")
                                             .arg(linea)

@@ -71,18 +71,59 @@ ErrorErp IntercambioFalla(const QString& archivo, int linea, const QString& moti
     return ErrorErp::Negocio(QStringLiteral("Archivo %1, línea %2: %3").arg(archivo).arg(linea).arg(motivo));
 }
 
+/// Las líneas físicas del archivo, de a una, menos las vacías del final: una corrida de líneas vacías
+/// se cuenta (no se guarda) hasta ver si le sigue otra con algo.
+class IntercambioFisicas {
+public:
+    explicit IntercambioFisicas(const QString& ruta) : r_(ruta) {}
+    /// La línea siguiente y su número; false al final (o si solo quedan vacías).
+    bool Siguiente(QString& linea, int& numero) {
+        if (vacias_ == 0 && !haySiguiente_) {
+            if (!r_.Siguiente(linea)) return false;
+            if (linea.isEmpty()) {
+                // ¿Le sigue algo a esta corrida de vacías?
+                qint64 corrida = 1;
+                while (r_.Siguiente(siguiente_)) {
+                    if (!siguiente_.isEmpty()) {
+                        haySiguiente_ = true;
+                        break;
+                    }
+                    ++corrida;
+                }
+                if (!haySiguiente_) return false;
+                vacias_ = corrida - 1;
+            }
+        } else if (vacias_ > 0) {
+            --vacias_;
+            linea.clear();
+        } else {
+            linea = siguiente_;
+            haySiguiente_ = false;
+        }
+        numero = ++dadas_;
+        return true;
+    }
+
+private:
+    basArchivosPadron::Renglones r_;
+    qint64 vacias_ = 0;          // las vacías que quedan por dar antes de `siguiente_`
+    QString siguiente_;
+    bool haySiguiente_ = false;
+    int dadas_ = 0;
+};
+
 /// Parte el archivo en renglones de `columnas` campos: un renglón corto (un texto con un salto de
 /// línea) se junta con la línea siguiente, sin nada entre ellas, hasta dos veces. Las líneas vacías
-/// del final no cuentan.
+/// del final no cuentan. El archivo se lee de a una línea.
 std::vector<IntercambioLinea> IntercambioLeer(const QString& ruta, const QString& nombre, int columnas, Progreso& p) {
-    QStringList fisicas = basArchivosPadron::LeerRenglones(ruta);
-    while (!fisicas.isEmpty() && fisicas.last().isEmpty()) fisicas.removeLast();
+    IntercambioFisicas fisicas(ruta);
     std::vector<IntercambioLinea> r;
-    for (int i = 0; i < fisicas.size(); ++i) {
-        IntercambioLinea l{i + 1, basArchivosPadron::Partir(fisicas[i])};
-        QString texto = fisicas[i];
-        for (int juntadas = 0; l.campos.size() < columnas && juntadas < 2 && i + 1 < fisicas.size(); ++juntadas) {
-            texto += fisicas[++i];
+    QString texto, otra;
+    int numero = 0, otraNumero = 0;
+    while (fisicas.Siguiente(texto, numero)) {
+        IntercambioLinea l{numero, basArchivosPadron::Partir(texto)};
+        for (int juntadas = 0; l.campos.size() < columnas && juntadas < 2 && fisicas.Siguiente(otra, otraNumero); ++juntadas) {
+            texto += otra;
             l.campos = basArchivosPadron::Partir(texto);
         }
         if (l.campos.size() < columnas)

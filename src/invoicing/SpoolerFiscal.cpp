@@ -75,7 +75,8 @@ bool SpoolerFiscal::CajonCerrado() const {
     QFile f(respuesta);
     if (!f.open(QIODevice::ReadOnly))
         throw ErrorErp::Negocio(QStringLiteral("La impresora fiscal no respondió el estado del cajón (%1)").arg(respuesta));
-    const QString linea = CodigoPagina::Decodificar(f.readLine(), 1252).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    // Solo el principio de la primera línea: un archivo sin saltos no se lee entero.
+    const QString linea = CodigoPagina::Decodificar(f.readLine(4096), 1252).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     return RespuestaCerrado(linea);
 }
 

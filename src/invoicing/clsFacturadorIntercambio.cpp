@@ -12,6 +12,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/base/LectorRenglones.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
 #include "core/sesion/Opciones.h"
@@ -64,34 +65,31 @@ QString BuscarArchivoIntercambio(const QString& carpeta, const QString& nombre) 
     return {};
 }
 
-// Lector de un archivo del juego, línea física por línea física.
+// Lector de un archivo del juego, línea física por línea física (LectorRenglones: el archivo nunca
+// está entero en memoria, y uno más grande de lo que el programa toma de una importación, o con una
+// línea demasiado larga, es un mensaje que lo dice).
 class LectorIntercambio {
 public:
-    LectorIntercambio(const QString& ruta, const QString& nombre) : f_(ruta), nombre_(nombre) {
-        if (ruta.isEmpty() || !f_.open(QIODevice::ReadOnly))
-            throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(nombre));
+    LectorIntercambio(const QString& ruta, const QString& nombre) : nombre_(nombre) {
+        if (ruta.isEmpty() || !l_.Abrir(ruta)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(nombre));
     }
-    bool Fin() const { return f_.atEnd(); }
+    bool Fin() { return l_.AlFinal(); }
     /// La línea siguiente sin su fin de línea; false al final del archivo.
     bool Linea(QString& linea) {
-        if (f_.atEnd()) return false;
-        QByteArray b = f_.readLine();
-        if (b.endsWith('\n')) b.chop(1);
-        if (b.endsWith('\r')) b.chop(1);
+        QByteArray b;
+        if (!l_.Siguiente(b)) return false;
         linea = CodigoPagina::Decodificar(b, ArchivoFijo::PaginaArchivos);
-        ++numero_;
         return true;
     }
-    int Numero() const { return numero_; }
+    int Numero() const { return int(l_.Numero()); }
     const QString& Nombre() const { return nombre_; }
     ErrorErp Falla(int linea, const QString& motivo) const {
         return ErrorErp::Negocio(QStringLiteral("Archivo %1, línea %2: %3").arg(nombre_).arg(linea).arg(motivo));
     }
 
 private:
-    QFile f_;
+    LectorRenglones l_;
     QString nombre_;
-    int numero_ = 0;
 };
 
 // Lo que cambia entre las tres tablas al importar.

@@ -454,6 +454,12 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
     }
     bool hayTipos = false;
     const QString tipo = TipoContenidoXlsx(z, archivo, limite, ruta, hayTipos);
+    // Una hoja de gráfico es una pestaña del libro como cualquier otra, sin celdas: el libro está sano,
+    // pero no hay filas que leer en ella.
+    if (hayTipos && tipo == QLatin1String("application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml"))
+        throw ErrorXls(QStringLiteral("%1 del libro %2 (%3) es un gráfico, no una hoja de cálculo: no tiene filas que leer. Abra el libro en la "
+                                      "planilla, deje a la vista la hoja con los datos y guárdelo.")
+                           .arg(activa ? QStringLiteral("La hoja activa") : QStringLiteral("La primera hoja"), archivo, CitaXlsx(nombreHoja)));
     if (hayTipos && tipo != QLatin1String("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml") && z.setCurrentFile(ruta))
         throw LibroDanadoXlsx(archivo, tipo.isEmpty() ? QStringLiteral("su parte %1 no es una hoja de cálculo: no tiene tipo de contenido en %2").arg(ruta, TiposXlsx)
                                                       : QStringLiteral("su parte %1 no es una hoja de cálculo: su tipo de contenido es %2").arg(ruta, CitaXlsx(tipo, 120)));

@@ -10,14 +10,16 @@ namespace XmlSeguro {
 namespace Detalle {
 
 /// Las codificaciones en que se da un documento al XML (todas pasan a UTF-8 acá).
-enum class Codificacion { Utf8, Utf16LE, Utf16BE, Latin1, Windows1252 };
+enum class Codificacion { Utf8, Utf16LE, Utf16BE, Ascii, Latin1, Latin9, Windows1252 };
 
 QString NombreCodificacion(Codificacion c) {
     switch (c) {
     case Codificacion::Utf8: return QStringLiteral("UTF-8");
     case Codificacion::Utf16LE:
     case Codificacion::Utf16BE: return QStringLiteral("UTF-16");
+    case Codificacion::Ascii: return QStringLiteral("US-ASCII");
     case Codificacion::Latin1: return QStringLiteral("ISO-8859-1");
+    case Codificacion::Latin9: return QStringLiteral("ISO-8859-15");
     case Codificacion::Windows1252: return QStringLiteral("windows-1252");
     }
     return QString();
@@ -32,7 +34,8 @@ using Detalle::NombreCodificacion;
 
 /// "UTF-8 o en UTF-16": las codificaciones que admiten las reglas, para el motivo de un rechazo.
 QString Admitidas(const Reglas& r) {
-    return r.latin1 ? QStringLiteral("UTF-8, en UTF-16, en ISO-8859-1 o en windows-1252") : QStringLiteral("UTF-8 o en UTF-16");
+    return r.unByte ? QStringLiteral("UTF-8, en UTF-16, en US-ASCII, en ISO-8859-1, en ISO-8859-15 o en windows-1252")
+                    : QStringLiteral("UTF-8 o en UTF-16");
 }
 
 /// Un texto del documento para un mensaje, entre comillas y cortado si pasa de 24 caracteres.
@@ -99,11 +102,21 @@ namespace Detalle {
 /// sus atributos) antes de darla. Cuenta también los atributos de cada etiqueta (los "=" fuera de sus
 /// valores) y los elementos abiertos (una etiqueta que abre y no termina en "/>", menos las que
 /// cierran), antes de que el lector los arme. Se le da el texto de a tramos, en orden.
+///
+/// Con `tipoDocumento`, "<!DOCTYPE" antes de la primera etiqueta (y una sola vez) abre una declaración
+/// de tipo de documento, que se junta hasta su ">" (fuera de las comillas) y tiene que ser, entera,
+/// "<!DOCTYPE" Nombre [SYSTEM "…" | PUBLIC "…" "…"] ">": sin subconjunto interno ni nada más, el
+/// lector del XML no declara con ella ninguna entidad ni ningún atributo.
 class Lexico {
 public:
     enum class Falla { Ninguna, Declaracion, Atributos, Niveles };
 
-    Lexico(int atributos, int niveles) : atributosMaximos_(atributos), nivelesMaximos_(niveles) {}
+    /// Lo más largo de una declaración de tipo de documento: el nombre de la raíz y dos literales
+    /// (una dirección) ocupan unos cientos de bytes.
+    static constexpr qsizetype TipoDocumentoMaximo = 2048;
+
+    Lexico(int atributos, int niveles, bool tipoDocumento)
+        : atributosMaximos_(atributos), nivelesMaximos_(niveles), tipoDocumento_(tipoDocumento) {}
 
     Falla Dar(const QByteArray& tramo) {
         const char* p = tramo.constData();
@@ -139,6 +152,7 @@ public:
                     estado_ = Estado::Etiqueta;
                     atributos_ = 0;
                     previo_ = 0;
+                    etiquetas_ = true;
                     if (++niveles_ > nivelesMaximos_) return Falla::Niveles;
                 }
                 break;
@@ -146,17 +160,38 @@ public:
             case Estado::Exclamacion: {
                 const char c = *p++;
                 if (!esperado_) {
-                    esperado_ = c == '-' ? "-" : c == '[' ? "CDATA[" : nullptr;
+                    // "<!D" abre la declaración de tipo de documento donde el formato la admite: en el
+                    // prólogo, una sola.
+                    const bool tipo = c == 'D' && tipoDocumento_ && !etiquetas_ && !tipoVisto_;
+                    esperado_ = c == '-' ? "-" : c == '[' ? "CDATA[" : tipo ? "OCTYPE" : nullptr;
                     if (!esperado_) return Falla::Declaracion;
-                    comentario_ = c == '-';
+                    marca_ = c == '-' ? Marca::Comentario : c == '[' ? Marca::Cdata : Marca::TipoDocumento;
                 } else if (c != *esperado_++) {
                     return Falla::Declaracion;
                 }
                 if (*esperado_ == 0) {
-                    estado_ = comentario_ ? Estado::Comentario : Estado::Cdata;
+                    estado_ = marca_ == Marca::Comentario ? Estado::Comentario : marca_ == Marca::Cdata ? Estado::Cdata : Estado::TipoDocumento;
                     previo_ = 0;
                     repetido_ = 0;
+                    comilla_ = 0;
+                    tipo_.clear();
+                    tipoVisto_ = marca_ == Marca::TipoDocumento || tipoVisto_;
                 }
+                break;
+            }
+            case Estado::TipoDocumento: {
+                const char c = *p++;
+                if (comilla_) {
+                    if (c == comilla_) comilla_ = 0;
+                } else if (c == '"' || c == '\'') {
+                    comilla_ = c;
+                } else if (c == '>') {
+                    if (!TipoDocumentoSinDeclaraciones(tipo_)) return Falla::Declaracion;
+                    estado_ = Estado::Texto;
+                    break;
+                }
+                tipo_ += c;
+                if (tipo_.size() > TipoDocumentoMaximo) return Falla::Declaracion;
                 break;
             }
             case Estado::Comentario:
@@ -202,11 +237,60 @@ public:
     }
 
 private:
-    enum class Estado { Texto, Menor, Exclamacion, Comentario, Cdata, Instruccion, Etiqueta, Valor, Cierre };
+    enum class Estado { Texto, Menor, Exclamacion, Comentario, Cdata, TipoDocumento, Instruccion, Etiqueta, Valor, Cierre };
+    enum class Marca { Comentario, Cdata, TipoDocumento };
+
+    /// Lo que sigue a "<!DOCTYPE" hasta su ">": blancos, el nombre de la raíz y, si lo trae, su
+    /// identificador externo (SYSTEM y un literal, o PUBLIC y dos), nada más.
+    static bool TipoDocumentoSinDeclaraciones(const QByteArray& t) {
+        const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        // Los caracteres de un nombre (los demás los mira el lector del XML).
+        const auto deNombre = [](char c) {
+            return uchar(c) >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+                   c == '-' || c == '.';
+        };
+        qsizetype i = 0;
+        const qsizetype n = t.size();
+        const auto blancos = [&] {
+            const qsizetype desde = i;
+            while (i < n && blanco(t.at(i))) ++i;
+            return i > desde;
+        };
+        const auto literal = [&] {
+            if (i >= n || (t.at(i) != '"' && t.at(i) != '\'')) return false;
+            const qsizetype cierre = t.indexOf(t.at(i), i + 1);
+            if (cierre < 0) return false;
+            i = cierre + 1;
+            return true;
+        };
+        if (!blancos()) return false;
+        const qsizetype nombre = i;
+        while (i < n && deNombre(t.at(i))) ++i;
+        if (i == nombre) return false;
+        const bool separado = blancos();
+        if (i == n) return true;
+        if (!separado) return false;
+        const QByteArray clave = t.mid(i, 6);
+        i += 6;
+        if (clave == "SYSTEM") {
+            if (!blancos() || !literal()) return false;
+        } else if (clave == "PUBLIC") {
+            if (!blancos() || !literal() || !blancos() || !literal()) return false;
+        } else {
+            return false;
+        }
+        blancos();
+        return i == n;
+    }
+
     const int atributosMaximos_, nivelesMaximos_;
+    const bool tipoDocumento_;
     Estado estado_ = Estado::Texto;
-    const char* esperado_ = nullptr;   // lo que falta de "<!--" o de "<![CDATA["
-    bool comentario_ = false;
+    const char* esperado_ = nullptr;   // lo que falta de "<!--", de "<![CDATA[" o de "<!DOCTYPE"
+    Marca marca_ = Marca::Comentario;
+    bool etiquetas_ = false;           // ya abrió un elemento (la raíz)
+    bool tipoVisto_ = false;           // ya trajo su declaración de tipo de documento
+    QByteArray tipo_;                  // lo que va de la declaración de tipo de documento
     char previo_ = 0, comilla_ = 0;
     int repetido_ = 0;                 // los "-" o "]" seguidos
     int atributos_ = 0;
@@ -235,10 +319,29 @@ QByteArray Latin1AUtf8(const QByteArray& b) {
     return r;
 }
 
+/// ISO-8859-15 en UTF-8: la de ISO-8859-1 con el euro y siete letras en lugar de ocho signos.
+QByteArray Latin9AUtf8(const QByteArray& b) {
+    QString t = QString::fromLatin1(b);
+    for (QChar& c : t) {
+        switch (c.unicode()) {
+        case 0xA4: c = QChar(0x20AC); break;
+        case 0xA6: c = QChar(0x0160); break;
+        case 0xA8: c = QChar(0x0161); break;
+        case 0xB4: c = QChar(0x017D); break;
+        case 0xB8: c = QChar(0x017E); break;
+        case 0xBC: c = QChar(0x0152); break;
+        case 0xBD: c = QChar(0x0153); break;
+        case 0xBE: c = QChar(0x0178); break;
+        default: break;
+        }
+    }
+    return t.toUtf8();
+}
+
 } // namespace
 
 struct Texto::Estado {
-    explicit Estado(const Reglas& r) : reglas(r), lexico(r.atributos, r.niveles) {}
+    explicit Estado(const Reglas& r) : reglas(r), lexico(r.atributos, r.niveles, r.tipoDocumento) {}
 
     Reglas reglas;
     std::optional<Codificacion> codificacion;
@@ -267,7 +370,10 @@ struct Texto::Estado {
         }
         switch (lexico.Dar(salida)) {
         case Lexico::Falla::Declaracion:
-            motivo = QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que %1 lleva").arg(reglas.ninguno);
+            motivo = reglas.tipoDocumento
+                         ? QStringLiteral("trae declaraciones de tipo de documento o de entidades (<!DOCTYPE … [ … ]>, <!ENTITY …), que %1 lleva")
+                               .arg(reglas.ninguno)
+                         : QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que %1 lleva").arg(reglas.ninguno);
             return {};
         case Lexico::Falla::Atributos:
             motivo = QStringLiteral("tiene un elemento con más de %1 atributos, más de los que lleva uno de %2").arg(reglas.atributos).arg(reglas.uno);
@@ -347,9 +453,20 @@ struct Texto::Estado {
             llana.remove(QLatin1Char('-')).remove(QLatin1Char('_'));
             const bool utf8 = llana == QLatin1String("utf8");
             const bool utf16 = llana == QLatin1String("utf16") || llana == QLatin1String("utf16le") || llana == QLatin1String("utf16be");
-            const bool latin1 = reglas.latin1 && (llana == QLatin1String("iso88591") || llana == QLatin1String("latin1"));
-            const bool windows1252 = reglas.latin1 && (llana == QLatin1String("windows1252") || llana == QLatin1String("cp1252"));
-            if (!utf8 && !utf16 && !latin1 && !windows1252) {
+            // Las de un byte, por sus nombres (y los alias de uso) del registro de codificaciones.
+            std::optional<Codificacion> unByte;
+            if (reglas.unByte) {
+                if (llana == QLatin1String("usascii") || llana == QLatin1String("ascii") || llana == QLatin1String("ansix3.41968") ||
+                    llana == QLatin1String("iso646us"))
+                    unByte = Codificacion::Ascii;
+                else if (llana == QLatin1String("iso88591") || llana == QLatin1String("latin1") || llana == QLatin1String("l1"))
+                    unByte = Codificacion::Latin1;
+                else if (llana == QLatin1String("iso885915") || llana == QLatin1String("latin9") || llana == QLatin1String("l9"))
+                    unByte = Codificacion::Latin9;
+                else if (llana == QLatin1String("windows1252") || llana == QLatin1String("cp1252"))
+                    unByte = Codificacion::Windows1252;
+            }
+            if (!utf8 && !utf16 && !unByte) {
                 motivo = QStringLiteral("declara la codificación %1, y %2 se escriben en %3").arg(Cita(declarada), reglas.partes, Admitidas(reglas));
                 return false;
             }
@@ -362,8 +479,7 @@ struct Texto::Estado {
                 motivo = QStringLiteral("declara la codificación %1 y está en %2").arg(Cita(declarada), NombreCodificacion(c));
                 return false;
             }
-            if (latin1) codificacion = Codificacion::Latin1;
-            if (windows1252) codificacion = Codificacion::Windows1252;
+            if (unByte) codificacion = *unByte;
             if (*codificacion != Codificacion::Utf8) {
                 valorDesde = valor;
                 valorHasta = cierre;
@@ -387,8 +503,19 @@ struct Texto::Estado {
             break;
         case Codificacion::Utf16LE:
         case Codificacion::Utf16BE: usados = DeUtf16(salida, malo); break;
+        case Codificacion::Ascii:
+            // Un byte de 0x80 en adelante no es de US-ASCII.
+            for (qsizetype i = 0; i < pendiente.size() && malo < 0; ++i)
+                if (uchar(pendiente.at(i)) >= 0x80) malo = i;
+            usados = malo < 0 ? pendiente.size() : malo;
+            salida = pendiente.left(usados);
+            break;
         case Codificacion::Latin1:
             salida = Latin1AUtf8(pendiente);
+            usados = pendiente.size();
+            break;
+        case Codificacion::Latin9:
+            salida = Latin9AUtf8(pendiente);
             usados = pendiente.size();
             break;
         case Codificacion::Windows1252:

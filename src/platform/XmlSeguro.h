@@ -9,12 +9,15 @@
 // lector (fija, diga lo que diga su declaración), y sobre ese mismo texto se rechaza, antes de que el
 // lector lo vea:
 //   - un documento que no está escrito en UTF-8 o en UTF-16 (por su marca de orden de bytes o por
-//     cómo empieza; y, donde el formato lo admite, en ISO-8859-1 o en windows-1252 declaradas, que
-//     se pasan a UTF-8 acá), cuya declaración dice otra codificación, o con bytes que no son de la
-//     suya;
+//     cómo empieza; y, donde el formato lo admite, en una de las de un byte declarada: US-ASCII,
+//     ISO-8859-1, ISO-8859-15 o windows-1252, que se pasan a UTF-8 acá), cuya declaración dice otra
+//     codificación, o con bytes que no son de la suya;
 //   - una declaración de tipo de documento o de entidades (<!DOCTYPE, <!ENTITY, <!ATTLIST…): un "<!"
 //     que no abre un comentario ni una sección CDATA, mirado como lo lee el XML (en un comentario, en
-//     un texto CDATA o en el valor de un atributo no es una);
+//     un texto CDATA o en el valor de un atributo no es una). Donde el formato lo admite (una fuente
+//     de noticias RSS 0.91), antes del elemento raíz, una sola declaración de tipo de documento que
+//     solo nombra la raíz y su identificador externo (<!DOCTYPE rss PUBLIC "-//…//EN" "http://…">):
+//     sin subconjunto interno ("[…]") no declara nada, y el lector nunca trae el identificador;
 //   - un elemento con más atributos de los que lleva uno del formato (el lector compara cada uno con
 //     los anteriores: decenas de miles toman segundos);
 //   - elementos anidados a más niveles de los que tiene el formato (el lector guarda cada elemento
@@ -38,10 +41,13 @@ namespace XmlSeguro {
 struct Reglas {
     int niveles = 64;       ///< elementos anidados, la raíz es el primero
     int atributos = 64;     ///< atributos de un elemento (con sus espacios de nombres)
-    bool latin1 = false;    ///< también ISO-8859-1 y windows-1252, si el documento las declara
+    bool unByte = false;    ///< también US-ASCII, ISO-8859-1, ISO-8859-15 y windows-1252, si el documento las declara
     QString partes;         ///< quiénes se escriben en las codificaciones admitidas ("las partes de un libro")
     QString ninguno;        ///< quién nunca lleva una declaración de tipo de documento ("ningún libro")
     QString uno;            ///< de quién son los elementos y los niveles ("un libro")
+    /// Una declaración de tipo de documento sin subconjunto interno (<!DOCTYPE rss PUBLIC "…" "…">)
+    /// antes de la raíz se lee: no declara nada.
+    bool tipoDocumento = false;
 };
 
 /// Las respuestas de los servicios de la AFIP (la factura electrónica, el ingreso y su ticket, el

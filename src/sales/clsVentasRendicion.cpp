@@ -103,29 +103,30 @@ struct ReglaRendicion {
     bool fechaDeAsiento = false;   // su "Fecha" es la del asiento: una que la empresa pueda registrar
 };
 
-/// Un archivo de la rendición que se está leyendo, renglón por renglón.
+/// Un archivo de la rendición que se está leyendo, renglón por renglón (sin tenerlo entero en memoria).
 class LectorRendicion {
 public:
-    LectorRendicion(const QString& ruta, const QString& nombre) : nombre_(nombre) {
-        QFile f(ruta);
-        if (!f.exists()) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(QDir::toNativeSeparators(ruta)));
-        renglones_ = basArchivosPadron::LeerRenglones(ruta);
+    LectorRendicion(const QString& ruta, const QString& nombre) : nombre_(nombre), renglones_(Abrir(ruta)) {
+        // Los renglones se cuentan al abrirlo (para el avance); después se lee desde el primero.
+        QString r;
+        while (renglones_.Siguiente(r)) ++cuantos_;
+        renglones_.Volver();
     }
-    bool Vacio() const { return renglones_.isEmpty(); }
-    qsizetype Renglones() const { return renglones_.size(); }
+    bool Vacio() const { return cuantos_ == 0; }
+    qint64 Renglones() const { return cuantos_; }
 
     /// Los campos de la próxima fila (uniendo la fila partida por un salto de línea); false al final.
     bool Siguiente(int minimo, QStringList& campos) {
-        if (pos_ >= renglones_.size()) return false;
-        linea_ = int(pos_) + 1;
-        QString texto = renglones_[pos_++];
+        QString texto, otro;
+        if (!renglones_.Siguiente(texto)) return false;
+        linea_ = renglones_.Numero();
         campos = basArchivosPadron::Partir(texto);
         while (campos.size() < minimo) {
-            if (pos_ >= renglones_.size()) {
+            if (!renglones_.Siguiente(otro)) {
                 if (texto.trimmed().isEmpty()) return false;   // un renglón vacío al final
                 throw Falla(QStringLiteral("la fila tiene %1 campos y la tabla espera al menos %2").arg(campos.size()).arg(minimo));
             }
-            texto += renglones_[pos_++];
+            texto += otro;
             campos = basArchivosPadron::Partir(texto);
         }
         return true;
@@ -136,9 +137,14 @@ public:
     int Linea() const { return linea_; }
 
 private:
+    static basArchivosPadron::Renglones Abrir(const QString& ruta) {
+        if (!QFile::exists(ruta)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(QDir::toNativeSeparators(ruta)));
+        return basArchivosPadron::Renglones(ruta);
+    }
+
     QString nombre_;
-    QStringList renglones_;
-    qsizetype pos_ = 0;
+    basArchivosPadron::Renglones renglones_;
+    qint64 cuantos_ = 0;
     int linea_ = 0;
 };
 
@@ -281,7 +287,7 @@ bool clsVentasImpresion::ImportarRendicion(const QDate& dteFecha) {
 
         bool repetida = false;
         const bool completo = Progreso::Correr(TituloRendicion, [&](Progreso& p) {
-            // Los archivos se leen enteros antes de abrir la transacción (el de costos solo si la
+            // Los archivos se abren y se cuentan antes de abrir la transacción (el de costos solo si la
             // instalación lo usa; el de IVA puede faltar).
             LectorRendicion asientosArch(ruta(reglaAsientos), nombre(reglaAsientos));
             LectorRendicion ctacteArch(ruta(reglaCtaCte), nombre(reglaCtaCte));

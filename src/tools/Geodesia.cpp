@@ -1,5 +1,6 @@
 #include "tools/Geodesia.h"
 #include "core/base/Dialogos.h"
+#include "core/base/LectorRenglones.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
@@ -91,27 +92,36 @@ Importe CalculaKm() {
 }
 
 bool ImportarCoordenadas(const QString& strArchivo) {
-    QFile f(strArchivo);
-    const QString nombre = QFileInfo(strArchivo).fileName();
-    if (!f.open(QIODevice::ReadOnly))
+    // De a una línea (LectorRenglones): el archivo nunca está entero en memoria.
+    LectorRenglones l;
+    if (!l.Abrir(strArchivo)) {
+        QFile f(strArchivo);
+        (void)f.open(QIODevice::ReadOnly);
         throw ErrorErp::Negocio(QStringLiteral("No se puede leer el archivo %1: %2").arg(strArchivo, f.errorString()));
-    const QByteArray todo = f.readAll();
-    f.close();
-    // UTF-8; un archivo que no lo es se lee como Latin-1 (el de Windows para estos nombres).
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(todo);
-    if (utf8.hasError()) texto = QString::fromLatin1(todo);
-    const QStringList lineas = texto.split(QLatin1Char('\n'));
+    }
+    const QString nombre = l.Nombre();
+    // UTF-8; un archivo que no lo es se lee como Latin-1 (el de Windows para estos nombres). Se mira
+    // entero antes de leer una línea.
+    QByteArray b;
+    bool utf8 = true;
+    {
+        QStringDecoder d(QStringDecoder::Utf8);
+        while (utf8 && l.Siguiente(b)) {
+            // Cada línea con su salto: un carácter cortado al final de una no se completa con la otra.
+            [[maybe_unused]] const QString texto = d.decode(b + '\n');
+            utf8 = !d.hasError();
+        }
+        l.Volver();
+    }
 
     struct FilaCoordenada {
         QString nombre;
         Importe latitud, longitud;
     };
     std::vector<FilaCoordenada> filas;
-    int nro = 0;
-    for (QString linea : lineas) {
-        ++nro;
-        if (linea.endsWith(QLatin1Char('\r'))) linea.chop(1);
+    while (l.Siguiente(b)) {
+        const qint64 nro = l.Numero();
+        const QString linea = utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b);
         if (!linea.contains(QLatin1Char('@'))) continue;
         const QStringList partes = linea.split(QLatin1Char('@'));
         auto mala = [&](const QString& que) {

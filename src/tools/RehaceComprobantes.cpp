@@ -1,6 +1,7 @@
 #include "tools/RehaceComprobantes.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
+#include "core/base/LectorRenglones.h"
 #include "core/base/Registro.h"
 #include "core/datos/Recordset.h"
 #include "core/datos/basConexiones.h"
@@ -38,6 +39,9 @@ struct LineaFis {
     qint64 id = 0, cuenta = 0;
     Importe debe, haber;
 };
+
+/// Lo más grande que es un archivo de respuesta de la impresora fiscal que se lee.
+constexpr qint64 BytesRespuesta = 1024 * 1024;
 
 } // namespace
 
@@ -319,10 +323,15 @@ void CheckFiscal(Form1& f) {
             if (archivo.exists()) {
                 if (!archivo.open(QIODevice::ReadOnly))
                     throw ErrorErp::Negocio(QStringLiteral("No se puede leer el archivo %1: %2").arg(ruta, archivo.errorString()));
-                const QByteArray contenido = archivo.readAll();
-                archivo.close();
                 std::optional<TotalesFiscales> t;
                 try {
+                    // Una respuesta de la impresora ocupa unos cientos de bytes: una más grande no se
+                    // lee entera.
+                    if (archivo.size() > BytesRespuesta)
+                        throw ErrorErp::Negocio(LectorRenglones::MensajeGrande(QFileInfo(ruta).fileName(), archivo.size(), BytesRespuesta) +
+                                                QStringLiteral(": no es una respuesta de la impresora fiscal"));
+                    const QByteArray contenido = archivo.read(BytesRespuesta);
+                    archivo.close();
                     t = LeerRespuesta(contenido, QFileInfo(ruta).fileName());
                 } catch (const ErrorErp& e) {
                     // Un archivo mal formado: ese comprobante queda como estaba y se sigue con el próximo.

@@ -11,21 +11,6 @@ struct Falla {
     QString campo;
 };
 
-// Los renglones del archivo: corta en CR LF, LF o CR solo; el último vacío no cuenta.
-std::vector<QByteArray> RenglonesCobranza(const QByteArray& c) {
-    std::vector<QByteArray> r;
-    qsizetype ini = 0;
-    for (qsizetype i = 0; i < c.size(); ++i) {
-        const char x = c[i];
-        if (x != '\r' && x != '\n') continue;
-        r.push_back(c.mid(ini, i - ini));
-        if (x == '\r' && i + 1 < c.size() && c[i + 1] == '\n') ++i;
-        ini = i + 1;
-    }
-    if (ini < c.size()) r.push_back(c.mid(ini));
-    return r;
-}
-
 // El campo de `desde` (desde 1) y `largo` letras; más corto si el renglón termina antes.
 QByteArray CampoCobranza(const QByteArray& l, int desde, int largo) { return l.mid(desde - 1, largo); }
 
@@ -90,15 +75,19 @@ QString Lectura::Mensaje() const {
 }
 
 Lectura Leer(int medio, const QByteArray& contenido) {
+    LectorRenglones renglones(contenido, QString(), true);
+    return Leer(medio, renglones);
+}
+
+Lectura Leer(int medio, LectorRenglones& renglones) {
     Lectura r;
-    const std::vector<QByteArray> renglones = RenglonesCobranza(contenido);
     int linea = 0;
     int fila = 0;
     QDate cabecera;
+    QByteArray l;
     try {
-        for (const QByteArray& original : renglones) {
+        while (renglones.Siguiente(l)) {
             ++linea;
-            QByteArray l = original;
             if (medio == Roela) {
                 if (linea == 1) l = l.mid(3, 1000);
                 if (l.trimmed().isEmpty()) continue;
@@ -153,7 +142,7 @@ Lectura Leer(int medio, const QByteArray& contenido) {
         r.campoError = f.campo;
     }
     // Un archivo vacío no trae ni la fecha del encabezado ni el primer pago.
-    if (r.Ok() && renglones.empty()) {
+    if (r.Ok() && linea == 0) {
         r.lineaError = 1;
         r.campoError = QStringLiteral("fecha");
     }

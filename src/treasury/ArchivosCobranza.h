@@ -16,6 +16,7 @@
 //
 // La lectura es todo o nada: el primer renglón mal formado da su número y el campo, y ningún pago.
 #include "core/base/Importe.h"
+#include "core/base/LectorRenglones.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -53,5 +54,8 @@ struct Lectura {
 
 /// Los pagos del archivo del medio (1 a 3).
 Lectura Leer(int medio, const QByteArray& contenido);
+/// Lo mismo de a un renglón (el archivo, sin tenerlo entero en memoria): `renglones` corta en CR LF, LF
+/// o CR solo (LectorRenglones con `crSolo`).
+Lectura Leer(int medio, LectorRenglones& renglones);
 
 } // namespace ArchivosCobranza

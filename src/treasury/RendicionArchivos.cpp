@@ -1,5 +1,6 @@
 #include "treasury/RendicionArchivos.h"
 #include "core/base/Formato.h"
+#include "core/base/LectorRenglones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/Opciones.h"
 #include "platform/ArchivoFijo.h"
@@ -198,44 +199,85 @@ qint64 NumeroInicial(const QString& texto) {
 
 Lector Lector::DeArchivo(const QString& ruta, bool obligatorio) {
     const QString nombre = QFileInfo(ruta).fileName();
-    QFile f(ruta);
-    if (!f.exists()) {
+    if (!QFile::exists(ruta)) {
         if (obligatorio) throw ErrorArchivo(QStringLiteral("Archivo %1: no existe en %2").arg(nombre, QFileInfo(ruta).absolutePath()));
         Lector l(nombre, QByteArray());
         l.existe_ = false;
         return l;
     }
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErrorArchivo(QStringLiteral("Archivo %1: no se puede leer (%2)").arg(nombre, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    f.close();
-    return Lector(nombre, bytes);
+    LectorRenglones fuente;
+    try {
+        if (!fuente.Abrir(ruta)) {
+            QFile f(ruta);
+            f.open(QIODevice::ReadOnly);
+            throw ErrorArchivo(QStringLiteral("Archivo %1: no se puede leer (%2)").arg(nombre, f.errorString()));
+        }
+    } catch (const ErrorErp& e) {
+        if (EsErrorArchivo(e)) throw;
+        throw ErrorArchivo(e.Description);
+    }
+    return Lector(nombre, std::move(fuente));
 }
 
-Lector::Lector(const QString& nombre, const QByteArray& bytes) : nombre_(nombre) {
-    const QString texto = CodigoPagina::Decodificar(bytes, 1252);
-    lineas_ = texto.split(QLatin1Char('\n'));
-    for (QString& l : lineas_)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    // El CR LF del último renglón deja una línea vacía al final que no es del archivo.
-    if (!lineas_.isEmpty() && lineas_.back().isEmpty()) lineas_.removeLast();
+Lector::Lector(const QString& nombre, const QByteArray& bytes) : Lector(nombre, LectorRenglones(bytes, nombre)) {}
+
+Lector::Lector(const QString& nombre, LectorRenglones fuente) : nombre_(nombre), fuente_(std::move(fuente)) {
+    // ¿Tiene algún renglón con algo escrito? Se mira una vez, y se vuelve al principio.
+    while (Cargar()) {
+        if (!siguiente_.trimmed().isEmpty()) {
+            vacio_ = false;
+            break;
+        }
+        haySiguiente_ = false;
+    }
+    try {
+        fuente_.Volver();
+    } catch (const ErrorErp& e) {
+        throw ErrorArchivo(e.Description);
+    }
+    haySiguiente_ = false;
+    fin_ = false;
 }
 
-bool Lector::Vacio() const {
-    for (const QString& l : lineas_)
-        if (!l.trimmed().isEmpty()) return false;
+bool Lector::Cargar() const {
+    if (haySiguiente_) return true;
+    if (fin_) return false;
+    QByteArray b;
+    try {
+        if (!fuente_.Siguiente(b)) {
+            fin_ = true;
+            return false;
+        }
+    } catch (const ErrorErp& e) {
+        // Un renglón demasiado largo, o un archivo que creció: un error del archivo.
+        throw ErrorArchivo(e.Description);
+    }
+    siguiente_ = CodigoPagina::Decodificar(b, 1252);
+    haySiguiente_ = true;
     return true;
 }
 
-QString Lector::Proxima() const { return proxima_ < lineas_.size() ? lineas_[proxima_] : QString(); }
+void Lector::Consumir() {
+    haySiguiente_ = false;
+    ++proxima_;
+}
+
+bool Lector::Vacio() const { return vacio_; }
+
+bool Lector::AlFinal() const { return !Cargar(); }
+
+QString Lector::Proxima() const { return Cargar() ? siguiente_ : QString(); }
 
 void Lector::Saltar() {
-    if (proxima_ < lineas_.size()) linea_ = ++proxima_;
+    if (!Cargar()) return;
+    Consumir();
+    linea_ = proxima_;
 }
 
 bool Lector::Marca(const QString& marca) {
-    if (proxima_ < lineas_.size() && lineas_[proxima_] == marca) {
-        linea_ = ++proxima_;
+    if (Cargar() && siguiente_ == marca) {
+        Consumir();
+        linea_ = proxima_;
         return true;
     }
     return false;
@@ -257,23 +299,22 @@ Lector::Resultado Lector::Leer(int columnas, Tabla tabla, Disposicion d, QString
     const Cuentas k = CuentasDe(tabla, d);
     // Campos que hacen falta (índice del último >= N - t).
     const int minimo = columnas - k.t;
-    while (proxima_ < lineas_.size()) {
-        QString linea = lineas_[proxima_];
+    while (Cargar()) {
+        QString linea = siguiente_;
         if (!marcas.isEmpty() && marcas.contains(linea)) return Resultado::Marca;
         linea_ = proxima_ + 1;
         QStringList f = linea.split(QLatin1Char('\t'));
         if (cheques && f.size() == 1) {
-            ++proxima_;
+            Consumir();
             return Resultado::FinCheques;
         }
-        ++proxima_;
+        Consumir();
         if (linea.isEmpty()) continue;
         for (int cont = 0; f.size() - 1 < minimo && cont < Continuaciones(tabla); ++cont) {
-            if (proxima_ >= lineas_.size()) break;
-            const QString siguiente = lineas_[proxima_];
-            if (!marcas.isEmpty() && marcas.contains(siguiente)) break;
-            linea += siguiente;
-            ++proxima_;
+            if (!Cargar()) break;
+            if (!marcas.isEmpty() && marcas.contains(siguiente_)) break;
+            linea += siguiente_;
+            Consumir();
             f = linea.split(QLatin1Char('\t'));
         }
         if (f.size() - 1 < minimo) throw Falla(QStringLiteral("faltan columnas"));

@@ -19,6 +19,7 @@
 // Acá están solo las reglas, sobre recordsets y bytes; clsCajas (clsCajasRendicion.cpp) escribe,
 // marca e importa.
 #include "core/base/ErrorErp.h"
+#include "core/base/LectorRenglones.h"
 #include "core/datos/Recordset.h"
 #include "platform/ArchivoSeparado.h"
 #include <QDate>
@@ -96,11 +97,14 @@ enum class Regla {
     Recortado         // el texto sin blancos alrededor
 };
 
-/// Lector de un archivo de rendición, renglón a renglón.
+/// Lector de un archivo de rendición, renglón a renglón: el archivo se lee de a tramos
+/// (LectorRenglones), sin tenerlo entero en memoria; uno más grande de lo que el programa toma de una
+/// importación, o con un renglón demasiado largo, es un error del archivo.
 class Lector {
 public:
-    /// Lee el archivo entero (y lo suelta enseguida). Un archivo que falta o no se puede leer es
-    /// un error que lo nombra, salvo que no sea obligatorio: entonces queda vacío y `Existe()` false.
+    /// Abre el archivo (lo recorre una vez para saber si está vacío). Un archivo que falta o no se
+    /// puede leer es un error que lo nombra, salvo que no sea obligatorio: entonces queda vacío y
+    /// `Existe()` false.
     static Lector DeArchivo(const QString& ruta, bool obligatorio = true);
     Lector(const QString& nombre, const QByteArray& bytes);
 
@@ -124,7 +128,7 @@ public:
     /// Pasa la próxima línea.
     void Saltar();
     /// ¿No quedan líneas?
-    bool AlFinal() const { return proxima_ >= lineas_.size(); }
+    bool AlFinal() const;
 
     /// Error de la fila leída: "Archivo X, línea N: " + texto.
     ErrorErp Falla(const QString& texto) const;
@@ -133,11 +137,21 @@ public:
     QVariant Convertir(const QString& campo, const InfoCampo& columna, Regla regla = Regla::Comun) const;
 
 private:
+    Lector(const QString& nombre, LectorRenglones fuente);
+    /// Trae la próxima línea a `siguiente_` si no está; false al final.
+    bool Cargar() const;
+    /// La próxima línea pasa a leída.
+    void Consumir();
+
     QString nombre_;
-    QStringList lineas_;
-    int proxima_ = 0;
+    mutable LectorRenglones fuente_;
+    mutable QString siguiente_;           // la próxima línea, si ya se trajo
+    mutable bool haySiguiente_ = false;
+    mutable bool fin_ = false;
+    int proxima_ = 0;                     // las líneas ya leídas
     int linea_ = 0;
     bool existe_ = true;
+    bool vacio_ = true;
 };
 
 /// Llena la fila nueva (AddNew ya hecho) del recordset con los campos 1 a N - c. `regla` da la regla

@@ -3,6 +3,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/LectorRenglones.h"
 #include "core/datos/basConexiones.h"
 #include "core/datos/basNumeracion.h"
 #include "core/principal/Actualizador.h"
@@ -177,14 +178,10 @@ void Guardar(int medio, const Revision& r) {
 bool Importar(int medio, const QString& archivo) {
     try {
         TablaMedio(medio);
-        QByteArray contenido;
-        {
-            QFile f(archivo);
-            if (!f.open(QIODevice::ReadOnly))
-                throw ErrorErp::Negocio(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
-            contenido = f.readAll();
-        }
-        const ArchivosCobranza::Lectura l = ArchivosCobranza::Leer(medio, contenido);
+        // De a un renglón: el archivo nunca está entero en memoria.
+        LectorRenglones renglones(true);
+        if (!renglones.Abrir(archivo)) throw ErrorErp::Negocio(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
+        const ArchivosCobranza::Lectura l = ArchivosCobranza::Leer(medio, renglones);
         if (!l.Ok()) {
             MostrarCobranza(l.Mensaje());
             return false;

@@ -3,15 +3,17 @@
 // contabilidad, un asiento de la sección 91 que acredita los conceptos facturados contra una sola
 // cuenta al Debe. Las cuentas y conceptos del asiento son la tabla EnergiaAsiento.
 //
-// Los tres archivos se leen enteros y se revisan antes de escribir: una línea corta, un número o una
-// fecha que no se leen, un archivo que falta o está vacío detienen la importación con un mensaje que
-// nombra el archivo, la línea y el campo, y no se graba nada. Las filas de IVA y el asiento se
-// graban juntos en una transacción, y cada fila ya lleva el número del asiento.
+// Los tres archivos se leen de a una línea y se revisan antes de escribir: una línea corta, un número
+// o una fecha que no se leen, un archivo que falta, está vacío o es más grande de lo que el programa
+// toma de una importación detienen la importación con un mensaje que nombra el archivo, la línea y el
+// campo, y no se graba nada. Las filas de IVA y el asiento se graban juntos en una transacción, y cada
+// fila ya lleva el número del asiento.
 #include "clients/FrmImportarPadron.h"
 #include "clients/basPadron.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/base/LectorRenglones.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/ayudas/Progreso.h"
@@ -49,16 +51,16 @@ ArchivoEnergia LeerArchivoEnergia(const QString& carpeta, const QString& nombre)
     QString ruta = carpeta;
     if (!ruta.isEmpty() && !ruta.endsWith(QLatin1Char('/')) && !ruta.endsWith(QLatin1Char('\\'))) ruta += QLatin1Char('/');
     ruta += nombre;
-    QFile f(QDir::fromNativeSeparators(ruta));
-    if (!f.exists()) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(nombre));
-    if (!f.open(QIODevice::ReadOnly)) throw ErrorErp::Negocio(QStringLiteral("No se puede leer el archivo %1").arg(nombre));
+    const QString archivo = QDir::fromNativeSeparators(ruta);
+    if (!QFile::exists(archivo)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(nombre));
+    // De a una línea (LectorRenglones): el archivo nunca está entero en memoria.
+    LectorRenglones l;
+    if (!l.Abrir(archivo)) throw ErrorErp::Negocio(QStringLiteral("No se puede leer el archivo %1").arg(nombre));
     ArchivoEnergia a{nombre, {}};
-    const QList<QByteArray> crudas = f.readAll().split('\n');
-    for (int i = 0; i < crudas.size(); ++i) {
-        QByteArray b = crudas[i];
-        if (b.endsWith('\r')) b.chop(1);
+    QByteArray b;
+    while (l.Siguiente(b)) {
         if (b.trimmed().isEmpty()) continue;
-        a.lineas.append({i + 1, CodigoPagina::Decodificar(b, 1252)});
+        a.lineas.append({int(l.Numero()), CodigoPagina::Decodificar(b, 1252)});
     }
     if (a.lineas.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("Archivo %1: el archivo está vacío").arg(nombre));
     return a;

@@ -275,6 +275,20 @@ TEST_P(IntercambioPadron, UnArchivoQueNoEsUnPadronNoBorraNada) {
     QString descripcion;
     EXPECT_EQ(NumeroDeError([&] { cl.ImportarPadronClientes(carpeta() + "/no-esta.txt"); }, nullptr, &descripcion), 1);
     EXPECT_EQ(descripcion, "No se pudo abrir el archivo " + QDir::toNativeSeparators(carpeta() + "/no-esta.txt"));
+
+    // Uno más grande de lo que el programa toma de una importación (se leía entero en memoria) se
+    // rechaza con su tamaño antes de leer nada.
+    const QString grande = carpeta() + "/padron grande.txt";
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CLIENTES\r\n");
+        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));   // disperso: no ocupa el disco
+    }
+    EXPECT_EQ(NumeroDeError([&] { cl.ImportarPadronClientes(grande); }, nullptr, &descripcion), 1);
+    EXPECT_EQ(descripcion, "El archivo padron grande.txt ocupa 300 MB, y el programa lee archivos de hasta 128 MB");
+    EXPECT_EQ(Nombres("Clientes", "ClienteId"), antes);
+    QFile::remove(grande);
 }
 
 // ---------------------------------------------------------------- el archivo de una zona

@@ -3,6 +3,7 @@
 // el esperado escrito a mano, en los dos motores.
 #include "impresion_prueba.h"
 #include "ArchivosFijosPrueba.h"
+#include "ProcesoAcotado.h"
 #include "ServidorWebPrueba.h"
 #include "clients/FrmReproweb.h"
 #include <QDateEdit>
@@ -183,6 +184,30 @@ TEST_P(ReprowebPadron, OtroArchivoElegidoConElBoton) {
     Pulsar(w->CmdData[2]);
     EXPECT_EQ(Resultado(w), QStringList{"12-CASTRO LUIS-30333333339-01/03/2026-09/03/2026-" +
                                         QStringLiteral("ELEGIDA").leftJustified(50, QLatin1Char(' '))});
+}
+
+TEST_P(ReprowebPadron, UnaListaGrandeSeLeeDeAUnaLineaConLaMemoriaAcotada) {
+    // La lista se leía entera en un texto partido en una lista de líneas: la de la AFIP en su tope de
+    // descarga (64 MB) agotaba la memoria. Ahora se lee de a una línea: 16 MB de la lista (250.000 CUIT
+    // publicados en otros meses) y la coincidencia del final, con 48 MB de memoria. El proceso aparte
+    // abre sus propias conexiones.
+    const QString lista = QDir(carpeta()).filePath("lista grande.txt");
+    {
+        QFile f(lista);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CUIT,FECHA DETECCION,FECHA PUBLICACION,OBSERVACIONES\r\n");
+        const QByteArray otroMes = "20111111112,10/01/2026,15/02/2026,FACTURAS APOCRIFAS DE OTRO MES\r\n";
+        for (int i = 0; i < 250'000; ++i) f.write(otroMes);
+        f.write("30333333339,01/03/2026,09/03/2026,AL FINAL\r\n");
+    }
+    basConexiones::CerrarConexiones();
+    EXPECT_EQ(EnProcesoAcotado(
+                  [&] {
+                      clsClientes c;
+                      return c.Reproweb(lista, QDate(2026, 3, 1)).join('|').toStdString();
+                  },
+                  48),
+              ("12-CASTRO LUIS-30333333339-01/03/2026-09/03/2026-" + QStringLiteral("AL FINAL").leftJustified(50, QLatin1Char(' '))).toStdString());
 }
 
 TEST_P(ReprowebPadron, ElArchivoDeLosInscriptosDelMesDesdeElPadron) {

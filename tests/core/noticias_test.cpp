@@ -68,6 +68,26 @@ TEST_F(CargaDeTitulares, UnaFuenteHostilNoDaTitularesYUnaEnLatin1SeLee) {
     EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), windows).lineas, QStringList{QStringLiteral("“Hoy”")});
 }
 
+TEST_F(CargaDeTitulares, UnaFuenteRss091OEnUnaCodificacionDeUnByteDaSusTitulares) {
+    // Las fuentes válidas no daban nada: la declaración de tipo de documento de RSS 0.91 (un
+    // identificador externo, sin declaraciones) y US-ASCII o ISO-8859-15 declaradas se rechazaban.
+    const QByteArray rss091 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+        "<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS 0.91//EN\" \"http://my.netscape.com/publish/formats/rss-0.91.dtd\">\r\n"
+        "<rss version=\"0.91\"><channel><title>Diario</title><item><title>Lluvias en el oeste</title></item>"
+        "<item><title>A\xF1o agr\xED" "cola</title></item></channel></rss>";
+    EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), rss091).lineas, QStringList({"Lluvias en el oeste", "Año agrícola"}));
+    const QByteArray ascii = "<?xml version=\"1.0\" encoding=\"US-ASCII\"?><rss version=\"2.0\"><channel><item><title>Se&#241;ales</title>"
+                             "</item></channel></rss>";
+    EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), ascii).lineas, QStringList{QStringLiteral("Señales")});
+    const QByteArray latin9 = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><rss version=\"2.0\"><channel><item><title>D\xF3lar y \xA4"
+                              "</title></item></channel></rss>";
+    EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), latin9).lineas, QStringList{QStringLiteral("Dólar y €")});
+    // Un DTD que declara algo sigue sin dar nada.
+    const QByteArray conDeclaraciones = "<!DOCTYPE rss [<!ENTITY e \"Falsa\">]><rss><channel><item><title>&e;</title></item></channel></rss>";
+    EXPECT_TRUE(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), conDeclaraciones).lineas.isEmpty());
+}
+
 TEST_F(CargaDeTitulares, LaFuenteSeBajaDeLaDireccionDeLaInstalacion) {
     ServidorWebPrueba servidor(carpeta(), false);
     ASSERT_TRUE(servidor.Listo());

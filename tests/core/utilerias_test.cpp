@@ -451,6 +451,42 @@ TEST_P(ActualizacionWeb, DocumentoVacioMalFormadoORechazadoNoCorreNada) {
     EXPECT_FALSE(tablaCreada());
 }
 
+TEST_P(ActualizacionWeb, UnDocumentoConDeclaracionesOEnOtraCodificacionNoCorreNada) {
+    // El documento se leía con QDomDocument y con QXmlStreamReader sueltos: las entidades de su DTD se
+    // expandían en comandos y la codificación que declaraba decidía lo leído. Ahora se lee por el lector
+    // de todo XML de afuera, que lo rechaza antes de leerlo aunque su firma sea buena.
+    const QByteArray conEntidad = "<?xml version=\"1.0\"?><!DOCTYPE ACTUALIZACION [<!ENTITY t \"CREATE TABLE PruebaActualizacion (Numero "
+                                  "INTEGER)\">]><ACTUALIZACION version=\"7\"><GO>&t;</GO></ACTUALIZACION>";
+    const QByteArray utf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?><ACTUALIZACION version=\"7\"><GO>CREATE TABLE PruebaActualizacion "
+                            "(Numero INTEGER)</GO></ACTUALIZACION>";
+    const struct {
+        const char* nombre;
+        QByteArray documento;
+        QString motivo;
+    } casos[] = {
+        {"una entidad de su DTD", conEntidad,
+         QStringLiteral("El documento de actualización trae una declaración de tipo de documento (<!DOCTYPE …), que ningún documento de "
+                        "actualización lleva")},
+        {"UTF-7", utf7,
+         QStringLiteral("El documento de actualización declara la codificación \"UTF-7\", y los documentos de actualización se escriben en "
+                        "UTF-8, en UTF-16, en US-ASCII, en ISO-8859-1, en ISO-8859-15 o en windows-1252")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos().Limpiar();
+        FrmUtilerias f;
+        EXPECT_EQ(f.Actualizar(c.documento, firmar(c.documento)), -1);
+        EXPECT_EQ(TextoUltimo(dialogos()), QStringLiteral("Se produjo una excepción al tratar obtener el XML de la WEB. ") + c.motivo);
+        EXPECT_EQ(FrmUtilerias::VersionDocumento(c.documento), QString());
+        EXPECT_FALSE(tablaCreada());
+    }
+    // En ISO-8859-1 declarada se lee.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ACTUALIZACION version=\"8\"><GO>UPDATE x SET n = 'A\xF1o'</GO>"
+                              "</ACTUALIZACION>";
+    EXPECT_EQ(FrmUtilerias::PartirComandos(latin1), QStringList{QStringLiteral("UPDATE x SET n = 'Año'")});
+    EXPECT_EQ(FrmUtilerias::VersionDocumento(latin1), QStringLiteral("8"));
+}
+
 TEST_P(ActualizacionWeb, PorLaWebConServidorHttpsYClavePublicaDeLaInstalacion) {
     // Sin servidor configurado la herramienta está apagada.
     FrmUtilerias f;
@@ -532,6 +568,20 @@ TEST_P(ActualizacionWeb, DesdeUnArchivoConSuFirmaAlLadoCorreUnaVezYLaSegundaSeRe
     EXPECT_TRUE(TextoUltimo(dialogos()).contains(QStringLiteral("no es más nueva que la última aplicada (3)")));
     EXPECT_EQ(numeros(), QList<int>({1, 3}));
     EXPECT_EQ(strConexion, bases().Cadena());
+
+    // Un archivo más grande que cualquier documento no se lee entero: se rechaza con su tamaño.
+    const QString grande = carpeta() + QStringLiteral("/GRANDE.xml");
+    {
+        QFile g(grande);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(g.resize(3LL * 1024 * 1024 * 1024));   // disperso: no ocupa el disco
+    }
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(grande);
+    f.Command1->click();
+    EXPECT_EQ(TextoUltimo(dialogos()), QStringLiteral("El archivo GRANDE.xml ocupa 3 GB, y el programa lee archivos de hasta 16 MB: no es un "
+                                                      "documento de actualización, y no se ejecutó ningún comando."));
+    QFile::remove(grande);
 
     // Sin archivo elegido no pasa nada más.
     dialogos().Limpiar();

@@ -3,7 +3,9 @@
 // entrada y 2048 MB de memoria más la que el proceso ya tenía al empezar. Una falla termina el
 // proceso (el objetivo aborta, o el tope lo corta) con el nombre de la entrada en la salida de errores;
 // si todas pasan, dice cuántas y sale con 0. Una carpeta que falta es un error, salvo la de hallazgos
-// (un objetivo sin ninguno todavía).
+// (un objetivo sin ninguno todavía). Con ERP_FUZZ_OMITIDAS_ARCHIVO (pendientes/omitidas.txt), las
+// propiedades omitidas que le dio ctest (ERP_FUZZ_OMITIR) tienen que ser los renglones de ese archivo
+// que no son comentarios: otra cosa no se repite.
 #include "Objetivo.h"
 #include <QDir>
 #include <QDirIterator>
@@ -53,6 +55,23 @@ int main(int argc, char** argv) {
     if (!objetivo) {
         std::fprintf(stderr, "No hay un objetivo de fuzzing \"%s\"\n", argv[1]);
         return 2;
+    }
+    const QString omitidas = qEnvironmentVariable("ERP_FUZZ_OMITIDAS_ARCHIVO");
+    if (!omitidas.isEmpty()) {
+        QFile f(omitidas);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "No se puede leer %s\n", qPrintable(omitidas));
+            return 2;
+        }
+        QStringList renglones;
+        for (const QByteArray& r : f.readAll().split('\n'))
+            if (!r.isEmpty() && !r.startsWith('#')) renglones << QString::fromUtf8(r);
+        const QString esperadas = renglones.join(QLatin1Char(',')), dadas = qEnvironmentVariable("ERP_FUZZ_OMITIR");
+        if (dadas != esperadas) {
+            std::fprintf(stderr, "Las propiedades omitidas (ERP_FUZZ_OMITIR \"%s\") no son las de %s (\"%s\")\n", qPrintable(dadas),
+                         qPrintable(omitidas), qPrintable(esperadas));
+            return 2;
+        }
     }
     QStringList entradas;
     for (int i = 2; i < argc; ++i) {

@@ -303,6 +303,52 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
     }
 }
 
+TEST(LibrosDanados, UnGraficoALaVistaNoEsDanoSinoUnaHojaSinFilas) {
+    // Un libro sano guardado con un gráfico como pestaña a la vista se llamaba dañado ("su parte
+    // xl/chartsheets/sheet1.xml no es una hoja de cálculo"). La hoja activa es la que leen las
+    // importaciones, y un gráfico no tiene filas: se dice eso, y la primera hoja de cálculo se lee.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("con_grafico.xlsx"));
+    const QByteArray tipos =
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+        "<Override PartName=\"/xl/chartsheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml\"/>"
+        "</Types>";
+    const QByteArray libro = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><bookViews><workbookView activeTab=\"1\"/>"
+                             "</bookViews><sheets><sheet name=\"Datos\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"Gráfico1\" sheetId=\"2\" r:id=\"rId2\"/>"
+                             "</sheets></workbook>";
+    const QByteArray rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"
+        "</Relationships>";
+    EscribirLibroXlsxPartes(ruta, {{QStringLiteral("[Content_Types].xml"), tipos},
+                                   {Libro, libro},
+                                   {Relaciones, rels},
+                                   {Hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Mes</t></is></c><c r=\"B1\"><v>12.5</v></c>"
+                                          "</row></sheetData></worksheet>"},
+                                   {QStringLiteral("xl/chartsheets/sheet1.xml"),
+                                    "<chartsheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetViews><sheetView "
+                                    "tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews><drawing r:id=\"rId1\" "
+                                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"/></chartsheet>"}});
+    const QString grafico = QStringLiteral("La hoja activa del libro %1 (\"Gráfico1\") es un gráfico, no una hoja de cálculo: no tiene filas que "
+                                           "leer. Abra el libro en la planilla, deje a la vista la hoja con los datos y guárdelo.")
+                                .arg(ruta);
+    EXPECT_EQ(Leer(ruta, QStringLiteral("un gráfico a la vista")), grafico);
+    EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(ruta), (HojaLeida{{"Mes", "12.5"}}));
+    // La copia con los resultados lee la misma hoja: tampoco la hay.
+    const QString copia = dir.filePath(QStringLiteral("con_grafico_Conciliado.xlsx"));
+    try {
+        LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 2}, QStringLiteral("VALOR ENCONTRADO")}});
+        ADD_FAILURE() << "se copió";
+    } catch (const ErrorXls& e) {
+        EXPECT_EQ(e.Mensaje(), grafico);
+    }
+    EXPECT_FALSE(QFile::exists(copia));
+}
+
 TEST(LibrosDanados, UnaFilaOCeldaSinSuReferenciaVaDespuesDeLaAnterior) {
     // Como lo escriben algunos programas de planillas: sin `r`, una fila es la siguiente a la anterior
     // y una celda la que sigue a la anterior de su fila (la primera, en la columna A); las que la

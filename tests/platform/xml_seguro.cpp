@@ -14,9 +14,14 @@ namespace {
 
 const XmlSeguro::Reglas Reglas{8, 4, false, QStringLiteral("los documentos de prueba"), QStringLiteral("ningún documento de prueba"),
                                QStringLiteral("un documento de prueba")};
-XmlSeguro::Reglas ConLatin1() {
+XmlSeguro::Reglas ConUnByte() {
     XmlSeguro::Reglas r = Reglas;
-    r.latin1 = true;
+    r.unByte = true;
+    return r;
+}
+XmlSeguro::Reglas ConTipoDocumento() {
+    XmlSeguro::Reglas r = Reglas;
+    r.tipoDocumento = true;
     return r;
 }
 
@@ -91,9 +96,14 @@ TEST(XmlSeguro, CadaReglaSeCumpleHastaSuLimite) {
 }
 
 TEST(XmlSeguro, LasCodificacionesDeUnBytePasanAUtf8DondeElFormatoLasAdmite) {
-    const XmlSeguro::Reglas r = ConLatin1();
+    const XmlSeguro::Reglas r = ConUnByte();
     EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>A\xF1o \x80</a>", r), "Año \xC2\x80");
     EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>A\xF1o \x80</a>", r), "Año €");
+    // ISO-8859-15 tiene el euro y siete letras donde ISO-8859-1 tiene signos; US-ASCII, solo siete bits.
+    EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>A\xF1o \xA4 \xA6\xBD \xA3</a>", r), "Año € Šœ £");
+    EXPECT_EQ(Leido("<?xml version='1.0' encoding='latin-9'?><a>\xBE</a>", r), "Ÿ");
+    EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><a>Hoy &#241;</a>", r), "Hoy ñ");
+    EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"us-ascii\"?><a>A\xF1o</a>", r), "rechazado: tiene en su byte 46 un carácter mal escrito en US-ASCII");
     // La declaración del texto que se da dice UTF-8, como el texto.
     QString motivo;
     EXPECT_EQ(XmlSeguro::Utf8("<?xml version=\"1.0\" encoding=\"latin1\"?><a>\xF1</a>", r, &motivo), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xB1</a>");
@@ -103,8 +113,47 @@ TEST(XmlSeguro, LasCodificacionesDeUnBytePasanAUtf8DondeElFormatoLasAdmite) {
     EXPECT_EQ(Leido("\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>t</a>", r),
               "rechazado: declara la codificación \"ISO-8859-1\" y está en UTF-8");
     EXPECT_EQ(Leido("<?xml version='1.0' encoding='UTF-7'?><a>t</a>", r),
-              "rechazado: declara la codificación \"UTF-7\", y los documentos de prueba se escriben en UTF-8, en UTF-16, en ISO-8859-1 o en "
-              "windows-1252");
+              "rechazado: declara la codificación \"UTF-7\", y los documentos de prueba se escriben en UTF-8, en UTF-16, en US-ASCII, en "
+              "ISO-8859-1, en ISO-8859-15 o en windows-1252");
+    // Las de un byte son solo de los formatos que las admiten.
+    EXPECT_EQ(Leido("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><a>t</a>"),
+              "rechazado: declara la codificación \"US-ASCII\", y los documentos de prueba se escriben en UTF-8 o en UTF-16");
+}
+
+TEST(XmlSeguro, UnTipoDeDocumentoSinDeclaracionesSeLeeDondeElFormatoLoAdmite) {
+    // El de RSS 0.91 nombra un DTD de afuera, que el lector nunca trae; sin subconjunto interno no
+    // declara nada. Una entidad que declararía ese DTD (&nbsp;) queda sin leer.
+    const QByteArray rss091 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE rss PUBLIC \"-//Netscape Communications//DTD RSS "
+                              "0.91//EN\"\n \"http://my.netscape.com/publish/formats/rss-0.91.dtd\">\n<rss version=\"0.91\"><t>Ma\xF1" "ana&nbsp;</t></rss>";
+    XmlSeguro::Reglas noticias = ConTipoDocumento();
+    noticias.unByte = true;
+    EXPECT_EQ(Leido(rss091, noticias), "Mañana");
+    const std::string declaraciones =
+        "rechazado: trae declaraciones de tipo de documento o de entidades (<!DOCTYPE … [ … ]>, <!ENTITY …), que ningún documento de prueba lleva";
+    const struct {
+        const char* nombre;
+        QByteArray documento;
+        std::string leido;
+    } casos[] = {
+        {"solo el nombre", "<!DOCTYPE a><a>t</a>", "t"},
+        {"SYSTEM con un > en su literal", "<!-- x --><!DOCTYPE a SYSTEM 'b>c.dtd' ><a>t</a>", "t"},
+        {"un subconjunto interno", "<!DOCTYPE a [<!ENTITY b 'x'>]><a>&b;</a>", declaraciones},
+        {"un subconjunto interno vacío", "<!DOCTYPE a SYSTEM \"a.dtd\" []><a>t</a>", declaraciones},
+        {"un [ en el literal del sistema", "<!DOCTYPE a PUBLIC \"-//x//EN\" \"y[z]\"><a>t</a>", "t"},
+        {"un literal sin SYSTEM ni PUBLIC", "<!DOCTYPE a \"[<!ENTITY b 'x'>]\"><a>t</a>", declaraciones},
+        {"PUBLIC con un solo literal", "<!DOCTYPE a PUBLIC \"x\"><a>t</a>", declaraciones},
+        {"dos tipos de documento", "<!DOCTYPE a><!DOCTYPE a><a>t</a>", declaraciones},
+        {"después de la raíz", "<a>t</a><!DOCTYPE a>", declaraciones},
+        {"una entidad sin tipo de documento", "<!ENTITY b 'x'><a>t</a>", declaraciones},
+        {"en minúsculas", "<!doctype a><a>t</a>", declaraciones},
+        {"interminable", "<!DOCTYPE a SYSTEM '" + QByteArray(3000, 'x') + "'><a>t</a>", declaraciones},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(Leido(c.documento, ConTipoDocumento()), c.leido);
+    }
+    // Donde el formato no lo admite sigue siendo una declaración que el documento no lleva.
+    EXPECT_EQ(Leido("<!DOCTYPE a><a>t</a>"), "rechazado: trae una declaración de tipo de documento (<!DOCTYPE …), que ningún documento de prueba lleva");
 }
 
 TEST(XmlSeguro, UnDocumentoDadoDeAUnByteDaLoMismoQueEntero) {
@@ -114,10 +163,13 @@ TEST(XmlSeguro, UnDocumentoDadoDeAUnByteDaLoMismoQueEntero) {
         "<a><b>\xE2\x82\xAC</b><![CDATA[<!x]]></a>",
         "<a><!DOCTYPE x></a>",
         "<a>\xE2\x82</a>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><!DOCTYPE a PUBLIC '-//a>//EN' \"b\"><a>\xA4</a>",
+        "<!DOCTYPE a [<!ENTITY b 'x'>]><a/>",
     };
     for (const QByteArray& d : documentos) {
         SCOPED_TRACE(d.toStdString());
-        const XmlSeguro::Reglas r = ConLatin1();
+        XmlSeguro::Reglas r = ConUnByte();
+        r.tipoDocumento = true;
         QString motivo;
         const QByteArray entero = XmlSeguro::Utf8(d, r, &motivo);
         XmlSeguro::Texto t(r);

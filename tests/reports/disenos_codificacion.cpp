@@ -18,7 +18,7 @@ TEST(DisenosCodificacion, UnTextoQueNoSeLeeEnSuCodificacionRechazaElDiseno) {
         ADD_FAILURE() << "se leyó el diseño en UTF-7";
     } catch (const ErrorErp& e) {
         EXPECT_EQ(e.Description, QStringLiteral("El diseño utf7.rpx está dañado: declara la codificación \"UTF-7\", y los diseños de reporte se "
-                                                "escriben en UTF-8, en UTF-16, en ISO-8859-1 o en windows-1252."));
+                                                "escriben en UTF-8, en UTF-16, en US-ASCII, en ISO-8859-1, en ISO-8859-15 o en windows-1252."));
     }
     const QByteArray latin1 = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Reporte nombre=\"Cu\xf1" "as\"><Seccion nombre=\"Detail\" "
                                          "alto=\"300\"><Etiqueta nombre=\"lbl\" x=\"0\" y=\"0\" ancho=\"100\" alto=\"100\">A\xf1o</Etiqueta></Seccion></Reporte>");

@@ -25,10 +25,12 @@ QList<XmlHostilPrueba> XmlHostiles(const QByteArray& abre, const QByteArray& cie
 QString MotivoHostil(XmlHostilPrueba::Clase clase, const XmlSeguro::Reglas& r) {
     switch (clase) {
     case XmlHostilPrueba::Clase::Entidades:
-        return QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que %1 lleva").arg(r.ninguno);
+        return r.tipoDocumento
+                   ? QStringLiteral("trae declaraciones de tipo de documento o de entidades (<!DOCTYPE … [ … ]>, <!ENTITY …), que %1 lleva").arg(r.ninguno)
+                   : QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que %1 lleva").arg(r.ninguno);
     case XmlHostilPrueba::Clase::Codificacion:
         return QStringLiteral("declara la codificación \"UTF-7\", y %1 se escriben en %2")
-            .arg(r.partes, r.latin1 ? QStringLiteral("UTF-8, en UTF-16, en ISO-8859-1 o en windows-1252") : QStringLiteral("UTF-8 o en UTF-16"));
+            .arg(r.partes, r.unByte ? QStringLiteral("UTF-8, en UTF-16, en US-ASCII, en ISO-8859-1, en ISO-8859-15 o en windows-1252") : QStringLiteral("UTF-8 o en UTF-16"));
     case XmlHostilPrueba::Clase::Niveles:
         return QStringLiteral("anida sus elementos en más de %1 niveles, más de los que tiene %2").arg(r.niveles).arg(r.uno);
     case XmlHostilPrueba::Clase::Atributos:

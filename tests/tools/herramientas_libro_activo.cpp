@@ -59,4 +59,18 @@ TEST(LibroActivo, LaHojaAVistaYElTextoDeLasFormulas) {
     }
 }
 
+TEST(LibroActivo, UnGraficoAVistaSeDiceEnLasCargas) {
+    // El libro que escribe openpyxl con un gráfico como pestaña a la vista (la semilla de planillas de
+    // tests/fuzz/semillas/planillas.sh): las cargas lo llamaban dañado.
+    const QString ruta = QStringLiteral(ERP_FUENTES "/tests/fuzz/corpus/libro_xlsx/openpyxl_grafico.xlsx");
+    try {
+        PlanillaImportacion libro(ruta, PlanillaImportacion::PorValor);
+        ADD_FAILURE() << "se leyó un gráfico";
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("La hoja activa del libro %1 (\"Gráfico1\") es un gráfico, no una hoja de cálculo: no tiene filas "
+                                                "que leer. Abra el libro en la planilla, deje a la vista la hoja con los datos y guárdelo.")
+                                     .arg(ruta));
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/LectorRenglones.h"
 #include "core/sesion/Globales.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <QComboBox>
-#include <QDomDocument>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -35,7 +35,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <sodium.h>
 
 namespace {
@@ -45,6 +44,44 @@ FrmUtilerias::CambiarAspecto g_cambiarAspecto;
 
 const QString RutaDocumento = QStringLiteral("/Actualizacion/ACTUALIZA_TABLAS.xml");
 const QString ErrorXmlWeb = QStringLiteral("Se produjo una excepción al tratar obtener el XML de la WEB. ");
+// Lo más grande que es el documento de actualización, bajado o leído de un archivo.
+constexpr qint64 BytesDocumento = 16 * 1024 * 1024;
+// El documento de actualización viene de afuera (firmado): se lee por XmlSeguro, en UTF-8 o UTF-16
+// (o una de un byte declarada), sin DTD, de pocos niveles y atributos.
+const XmlSeguro::Reglas ReglasActualizacion{64, 64, true, QStringLiteral("los documentos de actualización"),
+                                            QStringLiteral("ningún documento de actualización"), QStringLiteral("un documento de actualización")};
+
+/// El documento de actualización leído: la versión de su elemento raíz y el texto de cada GO (en el
+/// orden del documento, los vacíos no), o por qué no se leyó.
+struct DocumentoActualizacion {
+    QString version;
+    QStringList comandos;
+    QString error;
+};
+
+DocumentoActualizacion LeerDocumentoActualizacion(const QByteArray& documento) {
+    DocumentoActualizacion d;
+    XmlSeguro::Lector x(documento, ReglasActualizacion);
+    bool raiz = true;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement) continue;
+        if (raiz) {
+            raiz = false;
+            const QString v = x.attributes().value(QStringLiteral("version")).toString().trimmed();
+            static const QRegularExpression valida(QStringLiteral(R"(^\d{1,9}(\.\d{1,9})*$)"));
+            if (valida.match(v).hasMatch()) d.version = v;
+        }
+        if (x.name() != QLatin1String("GO")) continue;
+        const QString t = x.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        if (!t.isEmpty()) d.comandos << t;
+    }
+    if (x.hasError()) {
+        d.error = QStringLiteral("El documento de actualización ") + x.Motivo();
+        d.comandos.clear();
+        d.version.clear();
+    }
+    return d;
+}
 // Dónde queda la versión de la última actualización aplicada: una fila de las opciones de la
 // instalación de la empresa (OpcionesInstalacion), en la misma base que cambian los comandos.
 const QString OpcionActualizacion = QStringLiteral("ActualizacionWeb");
@@ -291,10 +328,16 @@ void FrmUtilerias::ActualizarDesdeArchivo() {
         return;
     }
     // La firma va al lado del documento, como en el servidor: el mismo nombre terminado en ".sig".
+    if (f.size() > BytesDocumento) {
+        Dialogos::Mensaje(LectorRenglones::MensajeGrande(QFileInfo(archivo).fileName(), f.size(), BytesDocumento) +
+                              QStringLiteral(": no es un documento de actualización, y no se ejecutó ningún comando."),
+                          Dialogos::Critico);
+        return;
+    }
     QByteArray firma;
     QFile sig(archivo + QStringLiteral(".sig"));
     if (sig.open(QIODevice::ReadOnly)) firma = sig.read(4096);
-    Actualizar(f.readAll(), firma, QFileInfo(archivo).fileName());
+    Actualizar(f.read(BytesDocumento), firma, QFileInfo(archivo).fileName());
 }
 
 void FrmUtilerias::CambiarSkin() {
@@ -404,20 +447,9 @@ bool FrmUtilerias::FirmaValida(const QByteArray& documento, const QByteArray& fi
 }
 
 QStringList FrmUtilerias::PartirComandos(const QByteArray& documento, QString* error) {
-    QDomDocument d;
-    QString motivo;
-    int linea = 0, columna = 0;
-    if (!d.setContent(documento, &motivo, &linea, &columna)) {
-        if (error) *error = QStringLiteral("%1 (línea %2, columna %3)").arg(motivo).arg(linea).arg(columna);
-        return {};
-    }
-    QStringList r;
-    const QDomNodeList go = d.elementsByTagName(QStringLiteral("GO"));
-    for (int i = 0; i < go.size(); ++i) {
-        const QString t = go.at(i).toElement().text().trimmed();
-        if (!t.isEmpty()) r << t;
-    }
-    return r;
+    DocumentoActualizacion d = LeerDocumentoActualizacion(documento);
+    if (error) *error = d.error;
+    return d.comandos;
 }
 
 void FrmUtilerias::ActualizarPorWeb() {
@@ -439,6 +471,7 @@ void FrmUtilerias::ActualizarPorWeb() {
     p.url = url;
     p.soloHttps = true;
     p.segundos = 60;
+    p.maximoBytes = BytesDocumento;
     p.archivoCA = basGeneral::OpcionInstalacion(QStringLiteral("ArchivoCAActualizacion")).trimmed();
     const basWeb::Respuesta documento = basWeb::Transferir(p);
     if (!documento.Ok()) {
@@ -533,17 +566,7 @@ int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firm
     return actualizaciones_;
 }
 
-QString FrmUtilerias::VersionDocumento(const QByteArray& documento) {
-    QXmlStreamReader x(documento);
-    while (!x.atEnd()) {
-        if (x.readNext() == QXmlStreamReader::StartElement) {
-            const QString v = x.attributes().value(QStringLiteral("version")).toString().trimmed();
-            static const QRegularExpression valida(QStringLiteral(R"(^\d{1,9}(\.\d{1,9})*$)"));
-            return valida.match(v).hasMatch() ? v : QString();
-        }
-    }
-    return QString();
-}
+QString FrmUtilerias::VersionDocumento(const QByteArray& documento) { return LeerDocumentoActualizacion(documento).version; }
 
 int FrmUtilerias::CompararVersiones(const QString& a, const QString& b) {
     const QStringList x = a.split(QLatin1Char('.')), y = b.split(QLatin1Char('.'));

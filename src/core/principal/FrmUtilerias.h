@@ -88,8 +88,9 @@ public:
     /// clave pública de la instalación.
     static bool FirmaValida(const QByteArray& documento, const QByteArray& firma, const QString& clavePublica);
     /// Los comandos del documento: el texto de cada elemento GO, en orden (los vacíos no cuentan).
-    /// Esta y VersionDocumento leen el documento después de verificar su firma (Actualizar): lo
-    /// escribió el servidor de actualizaciones con su clave, y se lee como un documento propio.
+    /// Esta y VersionDocumento leen el documento después de verificar su firma (Actualizar), por
+    /// XmlSeguro como todo XML de afuera: uno que sus reglas rechazan (un DTD, otra codificación) o
+    /// mal formado no da ningún comando, y `error` dice por qué.
     static QStringList PartirComandos(const QByteArray& documento, QString* error = nullptr);
     /// La versión del documento (atributo "version" de su elemento raíz: números separados por
     /// puntos, como "2024.06.15.1"); vacía si no la trae o no es válida.

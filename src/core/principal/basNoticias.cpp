@@ -17,14 +17,16 @@ const Fuente* Buscar(const QString& fuente) {
     return nullptr;
 }
 
-// Lo que admite un documento de una fuente: UTF-8 o UTF-16, y también ISO-8859-1 o windows-1252
-// (como se publican todavía muchas fuentes), sin DTD, de pocos niveles y atributos.
+// Lo que admite un documento de una fuente: UTF-8 o UTF-16, y también las de un byte que declaran
+// todavía muchas fuentes (US-ASCII, ISO-8859-1, ISO-8859-15, windows-1252); la declaración de tipo
+// de documento de RSS 0.91 (<!DOCTYPE rss PUBLIC "-//Netscape Communications//DTD RSS 0.91//EN" "…">),
+// que no declara nada, pero ningún DTD con declaraciones; de pocos niveles y atributos.
 const XmlSeguro::Reglas ReglasNoticias{64, 64, true, QStringLiteral("las fuentes de noticias"), QStringLiteral("ninguna fuente de noticias"),
-                                       QStringLiteral("una fuente de noticias")};
+                                       QStringLiteral("una fuente de noticias"), true};
 
 // Texto del primer "title" y del primer "description" de cada "item", en orden del documento.
 // Un documento mal formado deja lo que se alcanzó a leer; uno que las reglas rechazan (XmlSeguro: una
-// codificación que no es de las de una fuente, una declaración de tipo de documento, elementos
+// codificación que no es de las de una fuente, un DTD que declara algo, elementos
 // anidados de más o con demasiados atributos), nada.
 struct Item {
     QString titulo, descripcion;

@@ -35,6 +35,12 @@ QString Archivo(const uint8_t* datos, size_t largo, const QString& extension);
 QString Carpeta();
 /// Crea la aplicación de Qt (sin pantalla) si todavía no hay una: imágenes, fuentes.
 void PrepararQt();
+/// Una empresa para los objetivos que importan un archivo como lo importa el programa, que graba lo
+/// que lee: sus bases en SQLite (el esquema y los datos de referencia de una empresa nueva), armadas
+/// la primera vez en la carpeta del proceso, con el objeto sistema, la configuración en esa carpeta y
+/// los diálogos contestados solos (nada espera a nadie; lo mostrado no se junta de una entrada a la
+/// otra). Devuelve la carpeta de datos del programa.
+QString PrepararEmpresa();
 /// Una propiedad que no se cumple: escribe el motivo y termina el proceso con abort(), que libFuzzer
 /// toma como una falla y guarda la entrada.
 [[noreturn]] void Falla(const char* objetivo, const QString& motivo);
