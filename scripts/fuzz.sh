@@ -26,7 +26,7 @@ objetivos() {
   local f n
   for f in "$OBJETIVOS_DIR"/*.cpp; do
     n="$(basename "$f" .cpp)"
-    case "$n" in Comun|Decimal) ;; *) echo "$n" ;; esac
+    case "$n" in Comun|Decimal|Empresa) ;; *) echo "$n" ;; esac
   done
 }
 

@@ -1,9 +1,4 @@
 #include "Objetivo.h"
-#include "core/base/Dialogos.h"
-#include "core/base/Entorno.h"
-#include "core/datos/basConexiones.h"
-#include "core/sesion/Globales.h"
-#include "core/sesion/clsSistema.h"
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -61,46 +56,14 @@ void PrepararQt() {
     Aplicacion() = std::make_unique<QApplication>(argc, argv);
 }
 
-QString PrepararEmpresa() {
-    static std::shared_ptr<Dialogos::Guionado> dialogos;
-    static const QString datos = [] {
-        PrepararQt();
-        const QString carpeta = Carpeta() + QStringLiteral("/empresa");
-        QDir().mkpath(carpeta + QStringLiteral("/bases"));
-        Entorno::FijarZonaHoraria();
-        Entorno::SetCarpetaDatos(carpeta);
-        // La configuración de la máquina nunca entra.
-        qputenv("ERP_CONFIG", (carpeta + QStringLiteral("/ERP.ini")).toUtf8());
-        qputenv("ERP_CONFIG_SISTEMA", (carpeta + QStringLiteral("/sistema.ini")).toUtf8());
-        Entorno::SetTerminador([](int codigo) { Falla("PrepararEmpresa", QStringLiteral("el programa quiso terminar con %1").arg(codigo)); });
-        dialogos = std::make_shared<Dialogos::Guionado>(false);
-        Dialogos::Instalar(dialogos);
-        const std::pair<const char*, const char*> bases[] = {
-            {"Empresa", "empresa"}, {"Sistema", "sistema"}, {"Contabilidad", "contabilidad"}, {"CtaCte", "ctacte"}, {"Empresas", "empresas"}};
-        for (const auto& [base, clase] : bases) basConexiones::RegistrarBase(QLatin1String(base), QLatin1String(clase));
-        basConexiones::strConexion = basConexiones::ArmarCadena(QStringLiteral("SQLite"), carpeta + QStringLiteral("/bases"), QString(), QString(),
-                                                                QStringLiteral("Empresa"));
-        basConexiones::strBaseEmpresa = QStringLiteral("Empresa");
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBase = QStringLiteral("Empresa");
-        Sistema().strBaseSistema = QStringLiteral("Sistema");
-        Sistema().strBaseContabilidad = QStringLiteral("Contabilidad");
-        Sistema().strBaseCtaCte = QStringLiteral("CtaCte");
-        // Las bases se crean al abrirlas por primera vez.
-        (void)basConexiones::GetRs(QStringLiteral("SELECT 1"));
-        Sistema().AbrirRs();   // los parámetros de la empresa
-        // Al salir, la aplicación no se termina: su fin llamaría a los que se anotaron para cerrar las
-        // conexiones y los hilos de lectura, y esos ya terminaron (el programa la termina al salir de
-        // main, antes que ellos). Queda a la vista, así no es memoria perdida.
-        std::atexit([] {
-            static QApplication* sinTerminar = nullptr;
-            sinTerminar = Aplicacion().release();
-        });
-        return carpeta;
-    }();
-    dialogos->Limpiar();
-    return datos;
+void DejarAplicacionAlSalir() {
+    // Al salir, la aplicación no se termina: su fin llamaría a los que se anotaron para cerrar las
+    // conexiones y los hilos de lectura, y esos ya terminaron (el programa la termina al salir de
+    // main, antes que ellos). Queda a la vista, así no es memoria perdida.
+    std::atexit([] {
+        [[maybe_unused]] static QApplication* sinTerminar = nullptr;
+        sinTerminar = Aplicacion().release();
+    });
 }
 
 bool Omitida(const QString& propiedad) {

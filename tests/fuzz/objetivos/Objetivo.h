@@ -35,11 +35,14 @@ QString Archivo(const uint8_t* datos, size_t largo, const QString& extension);
 QString Carpeta();
 /// Crea la aplicación de Qt (sin pantalla) si todavía no hay una: imágenes, fuentes.
 void PrepararQt();
+/// Deja la aplicación de PrepararQt sin terminar al salir del proceso (la de los objetivos que abren
+/// bases: su fin correría después de lo que cierra las conexiones).
+void DejarAplicacionAlSalir();
 /// Una empresa para los objetivos que importan un archivo como lo importa el programa, que graba lo
 /// que lee: sus bases en SQLite (el esquema y los datos de referencia de una empresa nueva), armadas
 /// la primera vez en la carpeta del proceso, con el objeto sistema, la configuración en esa carpeta y
 /// los diálogos contestados solos (nada espera a nadie; lo mostrado no se junta de una entrada a la
-/// otra). Devuelve la carpeta de datos del programa.
+/// otra). Devuelve la carpeta de datos del programa. En Empresa.cpp (pide el núcleo del programa).
 QString PrepararEmpresa();
 /// Una propiedad que no se cumple: escribe el motivo y termina el proceso con abort(), que libFuzzer
 /// toma como una falla y guarda la entrada.
