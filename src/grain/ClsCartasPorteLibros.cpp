@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPair>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -48,15 +47,7 @@ std::optional<Importe> KilosDbf(const TablaDbf& t, qint64 r, const QString& camp
     const QString texto = v.isNull() ? QString() : v.toString().trimmed();
     if (texto.isEmpty()) return std::nullopt;
     const QString sujeto = QStringLiteral("El campo de kilos %1 del registro %2 de MFORLIB").arg(c.nombre).arg(r + 1);
-    if (c.tipo == 'N' || c.tipo == 'F') {
-        static const QRegularExpression numerico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-        static const QRegularExpression flotante(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-        if (!(c.tipo == 'F' ? flotante : numerico).match(texto).hasMatch())
-            throw ErrorErp::Negocio(QStringLiteral("%1 \"%2\" no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9 y "
-                                                   "el punto decimal, sin separador de miles (1234.56)")
-                                        .arg(sujeto, texto));
-    }
-    const Formato::Cifra cifra = Formato::LeerCifra(texto.startsWith(QLatin1Char('+')) ? texto.mid(1) : texto);
+    const Formato::Cifra cifra = Formato::LeerCifraDbf(texto, c.tipo);
     if (!cifra.Bien()) throw ErrorErp::Negocio(cifra.Aviso(sujeto));
     return cifra.valor;
 }

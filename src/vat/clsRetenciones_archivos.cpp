@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -154,15 +153,7 @@ Importe ImporteM844(const TablaDbf& t, qint64 r, const QString& campo, const QSt
     if (texto.isEmpty())
         throw ErrorErp::Negocio(QStringLiteral("El registro %1 de m844 no tiene el importe %2").arg(registro, c.nombre));
     const QString sujeto = QStringLiteral("El importe %1 del registro %2 de m844").arg(c.nombre, registro);
-    if (c.tipo == 'N' || c.tipo == 'F') {
-        static const QRegularExpression numerico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-        static const QRegularExpression flotante(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-        if (!(c.tipo == 'F' ? flotante : numerico).match(texto).hasMatch())
-            throw ErrorErp::Negocio(QStringLiteral("%1 \"%2\" no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9 y "
-                                                   "el punto decimal, sin separador de miles (1234.56)")
-                                        .arg(sujeto, texto));
-    }
-    const Formato::Cifra cifra = Formato::LeerCifra(texto.startsWith(QLatin1Char('+')) ? texto.mid(1) : texto);
+    const Formato::Cifra cifra = Formato::LeerCifraDbf(texto, c.tipo);
     if (!cifra.Bien()) throw ErrorErp::Negocio(cifra.Aviso(sujeto));
     return cifra.valor;
 }

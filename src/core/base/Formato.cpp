@@ -285,6 +285,23 @@ Cifra LeerEntero(const QString& texto) {
     return c;
 }
 
+Cifra LeerCifraDbf(const QString& texto, char tipo) {
+    const QString t = texto.trimmed();
+    if (tipo == 'N' || tipo == 'F') {
+        static const QRegularExpression numerico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        static const QRegularExpression flotante(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+        if (!t.isEmpty() && !(tipo == 'F' ? flotante : numerico).match(t).hasMatch()) {
+            Cifra c;
+            c.texto = t;
+            return Rechazo(c, QStringLiteral("no es un número: un campo numérico de una tabla .dbf lleva cifras de 0 a 9 y el punto "
+                                             "decimal, sin separador de miles (1234.56)"));
+        }
+    }
+    Cifra c = LeerCifra(t.startsWith(QLatin1Char('+')) ? t.mid(1) : t);
+    c.texto = t;
+    return c;
+}
+
 Importe LeerNumero(const QString& s, bool* ok) {
     const Cifra c = LeerCifra(s);
     if (ok) *ok = c.Bien();

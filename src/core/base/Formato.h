@@ -89,6 +89,10 @@ Cifra LeerCifra(const QString& texto);
 /// Una cifra entera (una cantidad de cuotas, un número de libro o de folio): como LeerCifra, y una
 /// con decimales ("1.5") no es un número entero.
 Cifra LeerEntero(const QString& texto);
+/// Un número de un campo de una tabla .dbf, todo él: en un campo numérico (tipo 'N' o 'F') solo
+/// cifras de 0 a 9, signo y punto decimal (en 'F' también el exponente), sin separador de miles;
+/// en uno de texto, como LeerCifra. Vacío = 0 (quien lee sabe si el campo puede faltar).
+Cifra LeerCifraDbf(const QString& texto, char tipo);
 /// LeerCifra sin el motivo: ok = false cuando el texto no es una cifra (y da 0). Vacío = 0.
 Importe LeerNumero(const QString& s, bool* ok = nullptr);
 
