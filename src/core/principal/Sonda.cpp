@@ -948,6 +948,30 @@ void Sondeo::Cifras(QWidget* w, const QString& p) {
                                              QRegularExpression::CaseInsensitiveOption);
     const QString ventana = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     const QPointer<QWidget> vive(w);
+    // Ctrl+A y después las teclas del caso, una por una (apretada y soltada), mientras el editor viva.
+    auto teclear = [](const QPointer<QLineEdit>& e, const Caso& c) {
+        if (!e) return;
+        QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QApplication::sendEvent(e, &todo);
+        for (const QChar k : QString::fromLatin1(c.teclas)) {
+            if (!e) return;
+            QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
+            QApplication::sendEvent(e, &apreta);
+            QKeyEvent suelta(QEvent::KeyRelease, k.unicode(), Qt::NoModifier, QString(k));
+            if (e) QApplication::sendEvent(e, &suelta);
+        }
+    };
+    // Lo que quedó al dejar el cuadro o la celda: la cifra del caso o, si se dijo por qué no, lo que
+    // había; veinte cifras, un mensaje o lo que había. Otra cosa es una línea "cifra".
+    auto juzgar = [&](const Caso& c, const QString& nombre, const QString& antes, const QString& escrito, const QString& queda, size_t mensajes) {
+        const bool dicho = recorrido_->Mostrados().size() > mensajes;
+        const Formato::Cifra leida = Formato::LeerCifra(queda);
+        const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
+                                   : dicho || queda == antes;
+        if (!bien)
+            Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
+                         .arg(p, ventana, nombre, QString::fromLatin1(c.teclas), queda, escrito, dicho ? QStringLiteral(" con un mensaje") : QString()));
+    };
     std::set<QLineEdit*> escritos;
     const auto escribir = [&] {
         QList<QPointer<QLineEdit>> cuadros;
@@ -968,30 +992,14 @@ void Sondeo::Cifras(QWidget* w, const QString& p) {
                 QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
                 QApplication::sendEvent(t, &entra);
                 if (!t) break;
-                QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-                QApplication::sendEvent(t, &todo);
-                for (const QChar k : QString::fromLatin1(c.teclas)) {
-                    if (!t) break;
-                    QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
-                    QApplication::sendEvent(t, &apreta);
-                    QKeyEvent suelta(QEvent::KeyRelease, k.unicode(), Qt::NoModifier, QString(k));
-                    if (t) QApplication::sendEvent(t, &suelta);
-                }
+                teclear(t, c);
                 if (!t) break;
                 const QString escrito = t->text();
                 QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
                 QApplication::sendEvent(t, &sale);
                 QCoreApplication::processEvents();
                 if (!t) break;
-                const QString queda = t->text();
-                const bool dicho = recorrido_->Mostrados().size() > mensajes;
-                const Formato::Cifra leida = Formato::LeerCifra(queda);
-                const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
-                                           : dicho || queda == antes;
-                if (!bien)
-                    Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
-                                 .arg(p, ventana, NombreCuadro(t), QString::fromLatin1(c.teclas), queda, escrito,
-                                      dicho ? QStringLiteral(" con un mensaje") : QString()));
+                juzgar(c, NombreCuadro(t), antes, escrito, t->text(), mensajes);
                 // El cuadro vuelve a lo que tenía.
                 if (t && t->text() != antes) t->setText(antes);
             }
@@ -1049,26 +1057,12 @@ void Sondeo::Cifras(QWidget* w, const QString& p) {
                     const size_t mensajes = recorrido_->Mostrados().size();
                     QPointer<QLineEdit> e = abrir();
                     if (!e) break;
-                    QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-                    QApplication::sendEvent(e, &todo);
-                    for (const QChar k : QString::fromLatin1(c.teclas)) {
-                        if (!e) break;
-                        QKeyEvent apreta(QEvent::KeyPress, k.unicode(), Qt::NoModifier, QString(k));
-                        QApplication::sendEvent(e, &apreta);
-                    }
+                    teclear(e, c);
                     const QString escrito = e ? e->text() : QString();
                     cerrar(e);
                     if (!vive || !g) return;
                     if (g->Editando()) cerrar(qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())));
-                    const QString queda = g->TextMatrix(fila, col);
-                    const bool dicho = recorrido_->Mostrados().size() > mensajes;
-                    const Formato::Cifra leida = Formato::LeerCifra(queda);
-                    const bool bien = *c.valor ? (leida.Bien() && leida.valor == Formato::LeerNumero(QString::fromLatin1(c.valor))) || (dicho && queda == antes)
-                                               : dicho || queda == antes;
-                    if (!bien)
-                        Escribir(QStringLiteral("cifra %1\t%2\t%3\t\"%4\" quedó \"%5\" (escrito \"%6\")%7")
-                                     .arg(p, ventana, celda, QString::fromLatin1(c.teclas), queda, escrito,
-                                          dicho ? QStringLiteral(" con un mensaje") : QString()));
+                    juzgar(c, celda, antes, escrito, g->TextMatrix(fila, col), mensajes);
                     // La celda vuelve a lo que tenía.
                     if (g && g->TextMatrix(fila, col) != antes) g->SetTextMatrix(fila, col, antes);
                 }
