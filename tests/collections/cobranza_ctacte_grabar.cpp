@@ -32,14 +32,8 @@ protected:
         for (int i = 0; i < w_->SSTab->count(); ++i)
             if (w_->SSTab->widget(i)->isAncestorOf(&g)) w_->SSTab->setCurrentIndex(i);
         QApplication::processEvents();
-        g.setFocus();
-        g.Select(fila, col);
-        g.scrollTo(g.currentIndex());
-        QTest::keyClick(&g, texto.at(0).toLatin1());
-        QWidget* editor = QApplication::focusWidget();
-        if (texto.size() > 1) QTest::keyClicks(editor, texto.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        g.scrollTo(g.model()->index(fila, col));
+        ASSERT_TRUE(TipearEnCelda(g, fila, col, texto)) << "la celda " << fila << "," << col << " no se edita";
     }
     qint64 TodoLoEscrito() {
         qint64 n = 0;
