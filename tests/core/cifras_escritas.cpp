@@ -119,6 +119,26 @@ TEST(CifraEscrita, UnEnteroNoLlevaDecimales) {
     EXPECT_EQ(Formato::LeerEntero(QStringLiteral("12abc")).motivo, NoEsNumero);
 }
 
+// El número de un campo .dbf: en uno numérico, cifras, signo y punto (en 'F' también exponente); en uno
+// de texto, como se escribe una cifra. Un signo de más no se saltea antes de leer ("++5" no es 5).
+TEST(CifraEscrita, ElNumeroDeUnCampoDbfSeLeeEnteroSegunSuTipo) {
+    const struct { const char* texto; char tipo; const char* valor; } casos[] = {
+        {"  -12.50", 'N', "-12.5"}, {"+5", 'N', "5"}, {"1.", 'N', "1"}, {".5", 'F', "0.5"}, {"1.5e3", 'F', "1500"},
+        {"1.500,25", 'C', "1500.25"}, {"+5", 'C', "5"}, {"", 'N', "0"},
+        {"1,500", 'N', nullptr}, {"1.5e3", 'N', nullptr}, {"++5", 'N', nullptr}, {"++5", 'C', nullptr}, {"12a", 'C', nullptr}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.texto) + " " + k.tipo);
+        const Formato::Cifra c = Formato::LeerCifraDbf(QLatin1String(k.texto), k.tipo);
+        if (k.valor) {
+            EXPECT_TRUE(c.Bien()) << c.motivo.toStdString();
+            EXPECT_EQ(c.valor, Formato::LeerCifra(QLatin1String(k.valor)).valor);
+        } else {
+            EXPECT_FALSE(c.Bien());
+            EXPECT_FALSE(c.motivo.isEmpty());
+        }
+    }
+}
+
 // Una fecha escrita se lee entera: un año negativo o cero no es una fecha (QDate toma "-2024" y la
 // fila quedaba con el año -2024, y cada cambio decía "Otro usuario modificó...").
 TEST(CifraEscrita, UnaFechaEscritaConAnioNegativoOCeroNoEsUnaFecha) {

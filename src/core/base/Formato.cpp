@@ -297,9 +297,7 @@ Cifra LeerCifraDbf(const QString& texto, char tipo) {
                                              "decimal, sin separador de miles (1234.56)"));
         }
     }
-    Cifra c = LeerCifra(t.startsWith(QLatin1Char('+')) ? t.mid(1) : t);
-    c.texto = t;
-    return c;
+    return LeerCifra(t);
 }
 
 Importe LeerNumero(const QString& s, bool* ok) {

@@ -171,6 +171,19 @@ void LeerCifra(const QString& s) {
     bool ok = false;
     const Importe n = Formato::LeerNumero(s, &ok);
     if (ok != c.Bien() || n != c.valor) return Falla("Formato::LeerNumero", s, QStringLiteral("no es la lectura de LeerCifra"));
+    // El número de un campo .dbf: en uno de texto, la lectura de LeerCifra; en uno numérico, esa misma
+    // o un rechazo, y nunca algo que no sea cifras, signo, punto (y exponente en 'F').
+    static const QRegularExpression ajenoN(QStringLiteral("[^0-9+.\\-]")), ajenoF(QStringLiteral("[^0-9+.eE\\-]"));
+    for (const char tipo : {'C', 'N', 'F'}) {
+        const Formato::Cifra b = Formato::LeerCifraDbf(s, tipo);
+        if (!b.Bien() && b.motivo.isEmpty()) return Falla("Formato::LeerCifraDbf", s, QStringLiteral("rechazado sin motivo"));
+        if (tipo == 'C' && (b.Bien() != c.Bien() || b.valor != c.valor))
+            return Falla("Formato::LeerCifraDbf", s, QStringLiteral("un campo de texto no se lee como LeerCifra"));
+        if (tipo != 'C' && b.Bien() && (b.valor != c.valor || !c.Bien()))
+            return Falla("Formato::LeerCifraDbf", s, QStringLiteral("un campo numérico da otra cifra que LeerCifra"));
+        if (tipo != 'C' && b.Bien() && s.trimmed().contains(tipo == 'F' ? ajenoF : ajenoN))
+            return Falla("Formato::LeerCifraDbf", s, QStringLiteral("un campo numérico acepta lo que no es un número de .dbf"));
+    }
 }
 
 /// Lo que queda en un cuadro numérico de `enteros` cifras enteras y `decimales` decimales al pegar:
